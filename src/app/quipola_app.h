@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/run_state.h"
+#include "display/display.h"
+#include "display/input_queue.h"
+#include "display/screen.h"
+#include "platform/audio_out.h"
+#include "platform/clock.h"
+#include "platform/terminal.h"
+#include "ui/form_window.h"
+
+namespace quipola::app {
+
+// The whole program over its three platform seams: the form, the display, the run-wide values and
+// the event loop.
+class QuipolaApp {
+public:
+    QuipolaApp(Terminal& terminal, Clock& clock, AudioOut& audio);
+
+    // Draws the form as it first appears and puts it on the terminal.
+    void showFirstFrame();
+
+    // Takes input and runs actions until the run ends, which it does by throwing
+    // display::RunEnded.
+    [[noreturn]] void run();
+
+    // One pass of the loop: waits for one input (or for the sound to end) and handles it.
+    void step();
+
+    // Keys and clicks taken in but not yet handled.
+    std::size_t waitingInput() const { return input_.waiting(); }
+
+    RunState& runState() { return run_; }
+    display::Display& display() { return display_; }
+    display::Screen& screen() { return screen_; }
+    ui::FormWindow& form() { return form_; }
+
+private:
+    Clock& clock_;
+    display::Screen screen_;
+    display::InputQueue input_;
+    display::Display display_;
+    ui::FormWindow form_;
+    RunState run_;
+};
+
+}  // namespace quipola::app

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "display/input_queue.h"
+#include "display/message_box.h"
+#include "display/random_generator.h"
+#include "display/screen.h"
+#include "display/surface.h"
+#include "platform/audio_out.h"
+#include "platform/clock.h"
+#include "platform/terminal.h"
+
+namespace quipola::display {
+
+// The three surfaces, numbered as their controls are.
+enum class SurfaceId { form = 0, shome = 1, pline = 2 };
+
+using SurfaceLayouts = std::array<SurfaceLayout, 3>;
+
+// Real time of one step of a pause: a count of 1000 lasts a quarter of a second.
+inline constexpr std::chrono::microseconds kPauseStep{250};
+
+// A clock tick of the tone generator: 1/18.2 s.
+inline constexpr std::chrono::nanoseconds kToneTick{54945055};
+
+// The operations every action draws, sounds and waits through.
+class Display {
+public:
+    Display(Screen& screen, InputQueue& input, Terminal& terminal, Clock& clock, AudioOut& audio,
+            const SurfaceLayouts& layouts);
+
+    void clear(SurfaceId surface);
+    void print(SurfaceId surface, std::string_view text);
+    void printNumber(float value);
+    void setFormTextColour(int colour);
+    void setFormBackColour(int colour);
+
+    int messageBox(std::string_view text, MessageBoxKind kind,
+                   std::optional<std::string_view> title);
+
+    void tone(int hertz, int ticks);
+    void beep();
+    void playMusic(std::string_view music);
+    void pause(int count);
+
+    double randomDraw();
+
+    [[noreturn]] void end();
+
+    // For the event loop: when the last sound ends, if one is still going, and what to do then.
+    std::optional<std::chrono::nanoseconds> soundEndsAt() const;
+    void letSoundRest();
+
+    const Surface& surface(SurfaceId id) const { return surfaces_[static_cast<std::size_t>(id)]; }
+
+private:
+    Surface& surfaceFor(SurfaceId id) { return surfaces_[static_cast<std::size_t>(id)]; }
+
+    // Looked at before every step of an action: Ctrl+Break and the end of input stop it here.
+    void checkpoint();
+    // Waits, keeping the screen up to date and the input queued; Ctrl+Break ends the wait only
+    // where it may cut in.
+    void waitUntil(std::chrono::nanoseconds deadline, bool breakable);
+
+    Screen& screen_;
+    InputQueue& input_;
+    Terminal& terminal_;
+    Clock& clock_;
+    AudioOut& audio_;
+    std::array<Surface, 3> surfaces_;
+    RandomGenerator random_;
+    std::chrono::nanoseconds soundEndsAt_{std::chrono::nanoseconds::min()};
+    bool soundResting_ = true;
+};
+
+// Formats a number as printing shows it: a blank or a minus sign, at most 7 significant digits,
+// a blank.
+std::string formatNumber(float value);
+
+}  // namespace quipola::display

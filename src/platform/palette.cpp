@@ -1,0 +1,35 @@
+#include "platform/palette.h"
+
+namespace quipola {
+namespace {
+
+// How light each PC colour looks, for terminals without colour.
+constexpr std::array<int, 16> kLightness = {0, 1, 3, 4, 2, 3, 5, 10, 6, 8, 12, 13, 9, 11, 14, 15};
+
+constexpr bool isBright(int colour) { return colour >= 8; }
+
+}  // namespace
+
+TerminalColours terminalColours(int text, int back, int coloursAvailable) {
+    text &= 15;
+    back &= 15;
+    if (coloursAvailable >= 256) {
+        return {kPcTo256[static_cast<std::size_t>(text)], kPcTo256[static_cast<std::size_t>(back)]};
+    }
+    if (coloursAvailable >= 16) {
+        return {kPcToAnsi[static_cast<std::size_t>(text)],
+                kPcToAnsi[static_cast<std::size_t>(back)]};
+    }
+    if (coloursAvailable >= 8) {
+        // Bold brightens text on nearly every terminal; a bright background has no such trick.
+        return {kPcToAnsi[static_cast<std::size_t>(text & 7)],
+                kPcToAnsi[static_cast<std::size_t>(back & 7)], isBright(text)};
+    }
+    TerminalColours plain;
+    plain.bold = isBright(text);
+    plain.reverse =
+        kLightness[static_cast<std::size_t>(back)] > kLightness[static_cast<std::size_t>(text)];
+    return plain;
+}
+
+}  // namespace quipola

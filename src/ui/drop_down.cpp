@@ -1,0 +1,59 @@
+#include "ui/drop_down.h"
+
+#include "ui/cell_writer.h"
+#include "ui/look.h"
+
+namespace quipola::ui {
+
+namespace {
+
+void darken(CellGrid& cells, int column, int row) {
+    if (column < 0 || column >= kScreenColumns || row < 0 || row >= kScreenRows) return;
+    Cell& cell = cellAt(cells, column, row);
+    cell.text = look::kShadowText;
+    cell.back = look::kShadowBack;
+}
+
+}  // namespace
+
+void drawShadow(CellGrid& cells, const display::Rect& frame) {
+    for (int row = frame.row + look::kShadowRows; row < frame.bottom() + look::kShadowRows; ++row)
+        for (int column = frame.right(); column < frame.right() + look::kShadowColumns; ++column)
+            darken(cells, column, row);
+    for (int row = frame.bottom(); row < frame.bottom() + look::kShadowRows; ++row)
+        for (int column = frame.column + look::kShadowColumns; column < frame.right(); ++column)
+            darken(cells, column, row);
+}
+
+void DropDown::drawOver(CellGrid& cells) const {
+    const MenuLayout::Title& title = layout_.titles[title_];
+    const display::Rect& f = title.dropDown;
+    constexpr auto ink = look::kMenuText;
+    constexpr auto back = look::kMenuBack;
+
+    fillRow(cells, f.column + 1, f.row, f.columns - 2, look::kHorizontal, ink, back);
+    fillRow(cells, f.column + 1, f.bottom() - 1, f.columns - 2, look::kHorizontal, ink, back);
+    putCell(cells, f.column, f.row, look::kTopLeft, ink, back);
+    putCell(cells, f.right() - 1, f.row, look::kTopRight, ink, back);
+    putCell(cells, f.column, f.bottom() - 1, look::kBottomLeft, ink, back);
+    putCell(cells, f.right() - 1, f.bottom() - 1, look::kBottomRight, ink, back);
+
+    for (std::size_t i = 0; i < title.items.size(); ++i) {
+        const display::Rect r = layout_.itemRect(title_, i);
+        putCell(cells, f.column, r.row, look::kVertical, ink, back);
+        putCell(cells, f.right() - 1, r.row, look::kVertical, ink, back);
+        const bool lit = i == highlighted_;
+        const auto itemInk = lit ? look::kMenuHighlightText : ink;
+        const auto itemBack = lit ? look::kMenuHighlightBack : back;
+        fillRow(cells, r.column, r.row, r.columns, ' ', itemInk, itemBack);
+        const auto& caption = form_.controls[static_cast<std::size_t>(title.items[i])].caption;
+        putText(cells, r.column + 1, r.row, caption, itemInk, itemBack);
+    }
+    drawShadow(cells, f);
+}
+
+bool DropDown::covers(int column, int row) const {
+    return layout_.titles[title_].dropDown.contains(column, row);
+}
+
+}  // namespace quipola::ui

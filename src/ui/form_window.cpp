@@ -1,0 +1,302 @@
+#include "ui/form_window.h"
+
+#include "ui/control_geometry.h"
+#include "ui/control_menu.h"
+#include "ui/form_painter.h"
+#include "ui/frame_layout.h"
+#include "ui/hit_test.h"
+#include "ui/menu_bar.h"
+#include "ui/menu_layout.h"
+#include "ui/pointer.h"
+#include "ui/tab_order.h"
+
+namespace quipola::ui {
+
+namespace {
+
+FormOutcome clicked(std::optional<int> control) {
+    FormOutcome outcome;
+    outcome.click = control;
+    return outcome;
+}
+
+FormOutcome closing(bool close) {
+    FormOutcome outcome;
+    outcome.close = close;
+    return outcome;
+}
+
+// What a mouse button went down or up over, with whatever menu is open taken first.
+struct Target {
+    enum class Where {
+        Control,    // a box, a button or the form's client area (control 0)
+        MenuTitle,  // value: the title's place on the bar
+        ControlBox,
+        Frame,
+        DropDownItem,     // value: the item's place in the open drop-down
+        ControlMenuItem,  // value: the item's place in the control menu
+        InsideMenu,       // an open menu's frame or separator
+    };
+    Where where = Where::Frame;
+    int value = 0;
+
+    friend bool operator==(const Target&, const Target&) = default;
+};
+
+}  // namespace
+
+struct FormWindow::State {
+    State(const FormDescription& description, display::Screen& target)
+        : form(description),
+          screen(target),
+          frame(layOutFrame(form.controls[0])),
+          menus(layOutMenus(form)),
+          menuBar(form, menus, target),
+          controlMenu(form.controlMenu, target,
+                      frame.controlBox ? frame.controlBox->column : frame.outer.column + 1,
+                      frame.outer.row + 1),
+          focused(firstInTabOrder(form).value_or(0)) {}
+
+    FormOutcome key(const KeyPress& key);
+    FormOutcome mouse(const MouseEvent& mouse);
+
+    Target targetAt(int column, int row) const;
+    bool press(const Target& target);
+    FormOutcome release(const Target& target, const Target& pressed);
+
+    void focus(int control);
+    void paintButtons();
+    void closeMenus();
+    bool buttonFocused() const {
+        return form.controls[static_cast<std::size_t>(focused)].kind == ControlKind::CommandButton;
+    }
+
+    FormDescription form;
+    display::Screen& screen;
+    FrameLayout frame;
+    MenuLayout menus;
+    MenuBar menuBar;
+    ControlMenu controlMenu;
+    int focused;
+    std::optional<Target> pressed;  // where the left button went down, while it is held
+};
+
+void FormWindow::State::focus(int control) {
+    if (control == focused) return;
+    focused = control;
+    paintButtons();
+}
+
+void FormWindow::State::paintButtons() {
+    for (const auto& c : form.controls)
+        if (c.kind == ControlKind::CommandButton && standsOnForm(c) && c.visible)
+            paintButton(screen.base(), outerRect(form, c.index), c, c.index == focused);
+}
+
+void FormWindow::State::closeMenus() {
+    if (menuBar.active()) menuBar.close();
+    controlMenu.close();
+}
+
+FormOutcome FormWindow::State::key(const KeyPress& k) {
+    if (k.key == Key::AltF4) {
+        closeMenus();
+        return closing(true);
+    }
+    if (k.key == Key::AltSpace) {
+        const bool wasOpen = controlMenu.isOpen();
+        closeMenus();
+        if (!wasOpen) controlMenu.open();
+        return {};
+    }
+    if (controlMenu.isOpen()) {
+        const auto command = controlMenu.handleKey(k);
+        return closing(command == WindowCommand::Close);
+    }
+    if (menuBar.active()) return clicked(menuBar.handleKey(k));
+
+    switch (k.key) {
+        case Key::Tab:
+            focus(nextInTabOrder(form, focused, TabDirection::Forward));
+            break;
+        case Key::BackTab:
+            focus(nextInTabOrder(form, focused, TabDirection::Backward));
+            break;
+        case Key::Right:
+        case Key::Down:
+            if (buttonFocused()) focus(nextInTabOrder(form, focused, TabDirection::Forward));
+            break;
+        case Key::Left:
+        case Key::Up:
+            if (buttonFocused()) focus(nextInTabOrder(form, focused, TabDirection::Backward));
+            break;
+        case Key::Enter:
+            if (buttonFocused()) return clicked(focused);
+            break;
+        case Key::Character:
+            if (k.character == U' ' && buttonFocused()) return clicked(focused);
+            break;
+        case Key::F10:
+        case Key::Escape:
+            menuBar.activate();
+            break;
+        default:
+            break;
+    }
+    return {};
+}
+
+Target FormWindow::State::targetAt(int column, int row) const {
+    using Where = Target::Where;
+    if (controlMenu.isOpen()) {
+        if (const auto item = controlMenu.itemAt(column, row))
+            return {Where::ControlMenuItem, static_cast<int>(*item)};
+        if (controlMenu.covers(column, row)) return {Where::InsideMenu, 0};
+    }
+    if (menuBar.dropDownOpen()) {
+        if (const auto item = menuBar.itemAt(column, row))
+            return {Where::DropDownItem, static_cast<int>(*item)};
+        if (menuBar.dropDownCovers(column, row)) return {Where::InsideMenu, 0};
+    }
+    if (const auto title = menuBar.titleAt(column, row))
+        return {Where::MenuTitle, static_cast<int>(*title)};
+    const FormPart part = formPartAt(form, frame, menus, column, row);
+    switch (part.kind) {
+        case FormPart::Kind::Control:
+            return {Where::Control, part.control};
+        case FormPart::Kind::ControlBox:
+            return {Where::ControlBox, 0};
+        default:
+            return {Where::Frame, 0};
+    }
+}
+
+// A press over an open menu works in it; anywhere else it closes the menus and goes no further.
+// Returns whether the press counts towards a click.
+bool FormWindow::State::press(const Target& target) {
+    using Where = Target::Where;
+    if (controlMenu.isOpen()) {
+        if (target.where == Where::ControlMenuItem) {
+            controlMenu.light(static_cast<std::size_t>(target.value));
+            return true;
+        }
+        if (target.where != Where::InsideMenu) controlMenu.close();
+        return false;
+    }
+    if (menuBar.active()) {
+        switch (target.where) {
+            case Where::MenuTitle:
+                menuBar.open(static_cast<std::size_t>(target.value));
+                return true;
+            case Where::DropDownItem:
+                menuBar.lightItem(static_cast<std::size_t>(target.value));
+                return true;
+            case Where::InsideMenu:
+                return false;
+            default:
+                menuBar.close();
+                return false;
+        }
+    }
+    switch (target.where) {
+        case Where::MenuTitle:
+            menuBar.open(static_cast<std::size_t>(target.value));
+            return true;
+        case Where::ControlBox:
+            controlMenu.open();
+            return true;
+        case Where::Control:
+            if (canTakeFocus(form.controls[static_cast<std::size_t>(target.value)]))
+                focus(target.value);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Letting go over an item of an open menu chooses it, wherever the press began; anything else is
+// a click only where the press was.
+FormOutcome FormWindow::State::release(const Target& target, const Target& pressedAt) {
+    using Where = Target::Where;
+    if (target.where == Where::ControlMenuItem) {
+        const auto command = controlMenu.choose(static_cast<std::size_t>(target.value));
+        return closing(command == WindowCommand::Close);
+    }
+    if (target.where == Where::DropDownItem) {
+        menuBar.lightItem(static_cast<std::size_t>(target.value));
+        return clicked(menuBar.choose());
+    }
+    if (target != pressedAt) return {};
+    switch (target.where) {
+        case Where::MenuTitle:
+            return clicked(menus.titles[static_cast<std::size_t>(target.value)].control);
+        case Where::Control:
+            return clicked(target.value);
+        default:
+            return {};
+    }
+}
+
+FormOutcome FormWindow::State::mouse(const MouseEvent& m) {
+    const Target target = targetAt(m.column, m.row);
+    switch (m.action) {
+        case MouseAction::Press:
+            pressed.reset();
+            if (press(target)) pressed = target;
+            return {};
+        case MouseAction::Release: {
+            const auto pressedAt = pressed;
+            pressed.reset();
+            if (!pressedAt) return {};
+            return release(targetAt(m.column, m.row), *pressedAt);
+        }
+        case MouseAction::Click:
+            pressed.reset();
+            if (!press(target)) return {};
+            return release(target, target);
+        case MouseAction::Move:
+            return {};
+    }
+    return {};
+}
+
+FormWindow::FormWindow(const FormDescription& form, display::Screen& screen)
+    : state_(std::make_unique<State>(form, screen)) {}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::paint() {
+    CellGrid& cells = state_->screen.base();
+    const FormDescription& form = state_->form;
+    paintFormFrame(cells, form.controls[0], state_->frame);
+    state_->menuBar.paint(cells);
+    for (const auto& c : form.controls) {
+        if (!standsOnForm(c) || !c.visible) continue;
+        if (c.kind == ControlKind::PictureBox) paintBoxFrame(cells, outerRect(form, c.index), c);
+    }
+    state_->paintButtons();
+}
+
+FormOutcome FormWindow::handle(const InputEvent& event) {
+    if (const auto* key = std::get_if<KeyPress>(&event)) return state_->key(*key);
+    if (const auto* mouse = std::get_if<MouseEvent>(&event)) return state_->mouse(*mouse);
+    return {};
+}
+
+std::optional<std::uint8_t> FormWindow::pointerAt(int column, int row) const {
+    const State& s = *state_;
+    if (s.controlMenu.covers(column, row) || s.menuBar.dropDownCovers(column, row))
+        return std::nullopt;
+    const FormPart part = formPartAt(s.form, s.frame, s.menus, column, row);
+    return pointerCharacter(effectivePointer(s.form, part.control));
+}
+
+int FormWindow::focusedControl() const {
+    return state_->focused;
+}
+
+bool FormWindow::menuOpen() const {
+    return state_->menuBar.active() || state_->controlMenu.isOpen();
+}
+
+}  // namespace quipola::ui

@@ -1,0 +1,157 @@
+#include "app/quipola_app.h"
+
+#include <gtest/gtest.h>
+
+#include "app/bindings.h"
+#include "display/run_end.h"
+#include "fakes/app_harness.h"
+
+namespace quipola::app {
+namespace {
+
+using namespace std::chrono_literals;
+using display::RunEndCause;
+using testing::AppHarness;
+
+// Screen cells of the controls.
+constexpr int kPunchRow = 18, kPunchColumn = 40;
+constexpr int kAboutRow = 22, kAboutColumn = 40;
+constexpr int kHowToRow = 22, kHowToColumn = 5;
+constexpr int kExitRow = 22, kExitColumn = 75;
+
+std::string trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
+
+TEST(Bindings, OneForEachControlInOrderAndOnlyTheActionsBound) {
+    const auto table = bindingTable();
+    ASSERT_EQ(table.size(), 27u);
+    for (int index = 0; index < 27; ++index) {
+        EXPECT_EQ(table[static_cast<std::size_t>(index)].control, index);
+        const bool bound = static_cast<bool>(table[static_cast<std::size_t>(index)].action);
+        const bool title = index == 7 || index == 11 || index == 15 || index == 19 || index == 23;
+        EXPECT_EQ(bound, index >= 3 && !title) << index;
+    }
+}
+
+TEST(Bindings, DispatchRunsTheFirstMatchingEntryOnly) {
+    int first = 0;
+    int second = 0;
+    const Binding table[] = {
+        {Event::Click, 3, [&](display::Display&, RunState&) { ++first; }},
+        {Event::Click, 3, [&](display::Display&, RunState&) { ++second; }},
+    };
+    AppHarness h;
+    dispatch(table, Event::Click, 3, h.display(), h.run());
+    dispatch(table, Event::Click, 4, h.display(), h.run());
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+}
+
+TEST(QuipolaApp, TellsAJokeFromAMenuPickByKeysAndShowsItsPunchLineByMouse) {
+    AppHarness h;
+    h.terminal.press(Key::F10);
+    h.terminal.press(Key::Down);   // opens "My Mother in Law: "
+    h.terminal.press(Key::Enter);  // "is fat"
+    EXPECT_EQ(h.runScript(), std::nullopt);
+    const float told = h.run().jokenum;
+    EXPECT_NE(told, 0.0F);
+    EXPECT_EQ(trimmed(h.row(2, 1, 79)), " " + std::to_string(static_cast<int>(told)));
+    const std::string punch = h.run().punch1;
+    EXPECT_FALSE(punch.empty());
+
+    h.terminal.click(kPunchColumn, kPunchRow);
+    h.runScript();
+    EXPECT_EQ(trimmed(h.row(15, 3, 77)), punch);
+    EXPECT_EQ(h.run().punch1, "");
+}
+
+TEST(QuipolaApp, ClicksOnTitlesBoxesAndTheFormRunNothing) {
+    AppHarness h;
+    h.run() = RunState{3.0F, 3.0F, "p1", "p2", ""};
+    const CellGrid before = h.app.screen().base();
+    h.terminal.click(10, 9);   // shome
+    h.terminal.click(10, 15);  // pline
+    h.terminal.click(60, 20);  // the form
+    h.terminal.click(20, 13);  // the gap row
+    h.runScript();
+    EXPECT_EQ(h.run().jokenum, 3.0F);
+    EXPECT_EQ(h.run().punch1, "p1");
+    EXPECT_EQ(h.clock.now(), 0ns);
+    const CellGrid& after = h.app.screen().base();
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].code, before[i].code) << i;
+}
+
+TEST(QuipolaApp, APunchLineClickDuringAboutWaitsUntilAboutHasEnded) {
+    AppHarness h;
+    h.run().punch1 = "waiting punch line";
+    h.terminal.click(kAboutColumn, kAboutRow);
+    h.terminal.click(kPunchColumn, kPunchRow, 3s);  // in the middle of the monologue
+    h.runScript();
+    EXPECT_EQ(trimmed(h.row(15, 3, 77)), "waiting punch line");
+    // The punch line appeared only once About had cleared everything at its end.
+    for (const auto& frame : h.terminal.history()) {
+        if (cellAt(frame.cells, 3, 15).code == 'w') {
+            EXPECT_GT(frame.at, 12s);
+        }
+    }
+}
+
+TEST(QuipolaApp, HowToPlayThenPunchLineGivesTheTutorial) {
+    AppHarness h;
+    h.terminal.click(kHowToColumn, kHowToRow);
+    h.terminal.click(kPunchColumn, kPunchRow);
+    h.runScript();
+    EXPECT_EQ(h.run().tutorflag, " ");
+    EXPECT_EQ(h.clock.now(), 24 * 250ms);
+}
+
+struct EndCase {
+    const char* name;
+    std::vector<InputEvent> input;
+    std::optional<RunEndCause> cause;
+};
+
+TEST(QuipolaApp, EndsOnAltF4CloseAndCtrlBreak) {
+    const EndCase cases[] = {
+        {"Alt+F4", {KeyPress{Key::AltF4}}, RunEndCause::Closed},
+        {"Close by keys", {KeyPress{Key::AltSpace}, KeyPress{Key::Character, 'c'}},
+         RunEndCause::Closed},
+        {"Ctrl+C", {KeyPress{Key::Break}}, RunEndCause::Break},
+        {"Ctrl+C in a menu", {KeyPress{Key::F10}, KeyPress{Key::Down}, KeyPress{Key::Break}},
+         RunEndCause::Break},
+        {"Ctrl+C in the exit question",
+         {MouseEvent{MouseAction::Click, kExitColumn, kExitRow}, KeyPress{Key::Break}},
+         RunEndCause::Break},
+        {"Alt+F4 is nothing in a message box",
+         {MouseEvent{MouseAction::Click, kExitColumn, kExitRow}, KeyPress{Key::AltF4},
+          KeyPress{Key::Character, 'n'}, KeyPress{Key::Enter}},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        AppHarness h;
+        for (const auto& event : c.input) h.terminal.send(event);
+        EXPECT_EQ(h.runScript(), c.cause) << c.name;
+        EXPECT_TRUE(h.terminal.scriptDone()) << c.name;
+        EXPECT_EQ(h.terminal.bells().size(), 0u) << c.name;
+    }
+}
+
+TEST(QuipolaApp, CtrlBreakDuringAPauseOfAboutEndsWhenThePauseIsOver) {
+    AppHarness h;
+    h.terminal.click(kAboutColumn, kAboutRow);
+    h.terminal.press(Key::Break, 2s);  // during the first monologue pause (0.75 s to 2 s)
+    EXPECT_EQ(h.runScript(), RunEndCause::Break);
+    EXPECT_EQ(h.clock.now(), 2000ms);
+    EXPECT_EQ(trimmed(h.row(8, 3, 77)), "");  // the second monologue line never came
+}
+
+TEST(QuipolaApp, TheSoundRestsOnceTheLastToneHasEnded) {
+    AppHarness h;
+    h.terminal.click(kAboutColumn, kAboutRow);
+    h.runScript();
+    EXPECT_EQ(h.audio.rests(), 0);
+    h.app.step();  // nothing to read: the loop waits for the last note to end, then rests it
+    EXPECT_EQ(h.audio.rests(), 1);
+}
+
+}  // namespace
+}  // namespace quipola::app

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "app/control_list.h"
+#include "display/screen.h"
+#include "display/surface.h"
+#include "fakes/scripted_terminal.h"
+#include "fakes/virtual_clock.h"
+#include "ui/form_window.h"
+
+namespace quipola::ui::test {
+
+// The form Quipola shown on a screen over a scripted terminal, as it first appears: painted, then
+// its three surfaces cleared.
+class ShownForm : public ::testing::Test {
+  protected:
+    ShownForm() {
+        window.paint();
+        for (auto& surface : surfaces) surface.clear();
+    }
+
+    FormOutcome key(Key k, char32_t character = 0) {
+        return window.handle(InputEvent{KeyPress{k, character}});
+    }
+
+    // Every key in turn; the outcome of the last.
+    FormOutcome keys(std::initializer_list<Key> sequence) {
+        FormOutcome last;
+        for (Key k : sequence) last = key(k);
+        return last;
+    }
+
+    FormOutcome mouse(MouseAction action, int column, int row) {
+        return window.handle(InputEvent{MouseEvent{action, column, row}});
+    }
+
+    // A press and a release over the same cell; the outcome of the release.
+    FormOutcome click(int column, int row) {
+        const FormOutcome pressed = mouse(MouseAction::Press, column, row);
+        EXPECT_FALSE(pressed.click.has_value());
+        EXPECT_FALSE(pressed.close);
+        return mouse(MouseAction::Release, column, row);
+    }
+
+    CellGrid shown() const { return screen.composed(); }
+
+    static std::string text(const CellGrid& cells, int column, int row, int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i)
+            out.push_back(static_cast<char>(cellAt(cells, column + i, row).code));
+        return out;
+    }
+
+    static std::string row(const CellGrid& cells, int r) {
+        return text(cells, 0, r, kScreenColumns);
+    }
+
+    // The column where the text first shows on a row of what the user sees, or -1.
+    int find(std::string_view what, int r) const {
+        const auto at = row(shown(), r).find(what);
+        return at == std::string::npos ? -1 : static_cast<int>(at);
+    }
+
+    // The first row, from the top, where the text shows; -1 when it shows nowhere.
+    int findRow(std::string_view what) const {
+        for (int r = 0; r < kScreenRows; ++r)
+            if (find(what, r) >= 0) return r;
+        return -1;
+    }
+
+    testing::VirtualClock clock;
+    testing::ScriptedTerminal terminal{clock};
+    display::Screen screen{terminal};
+    FormWindow window{app::quipolaForm(), screen};
+    display::SurfaceLayouts layouts = surfaceLayouts(app::quipolaForm());
+    std::array<display::Surface, 3> surfaces{display::Surface(screen.base(), layouts[0]),
+                                             display::Surface(screen.base(), layouts[1]),
+                                             display::Surface(screen.base(), layouts[2])};
+};
+
+inline constexpr int kForm = 0, kShome = 1, kPline = 2, kPunchme = 3, kGogo = 4, kHowto = 5,
+                     kMe = 6, kMil = 7, kFatmil = 8, kUglymil = 9, kWife = 11, kWifeprob = 12,
+                     kOldfather = 14, kMyvac = 23, kNyvac = 24, kOthervac = 26;
+
+}  // namespace quipola::ui::test
