@@ -8,6 +8,7 @@ namespace {
 constexpr std::array<char32_t, 256> kUnicode = [] {
     std::array<char32_t, 256> table{};
     // The PC showed glyphs for the control codes too; 0 is blank.
+    // clang-format off
     constexpr std::array<char32_t, 32> kControlGlyphs = {
         U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
         U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
@@ -40,6 +41,7 @@ constexpr std::array<char32_t, 256> kUnicode = [] {
         U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
         U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
     };
+    // clang-format on
     for (std::size_t code = 0; code < 32; ++code) table[code] = kControlGlyphs[code];
     for (std::size_t code = 32; code < 127; ++code) table[code] = static_cast<char32_t>(code);
     table[127] = U'\u2302';
@@ -132,8 +134,12 @@ static_assert(std::all_of(kFallback.begin() + 179, kFallback.begin() + 219,
 
 }  // namespace
 
-char32_t unicodeFromCodePage437(std::uint8_t code) { return kUnicode[code]; }
+char32_t unicodeFromCodePage437(std::uint8_t code) {
+    return kUnicode[code];
+}
 
-AsciiFallback asciiFallbackFromCodePage437(std::uint8_t code) { return kFallback[code]; }
+AsciiFallback asciiFallbackFromCodePage437(std::uint8_t code) {
+    return kFallback[code];
+}
 
 }  // namespace quipola

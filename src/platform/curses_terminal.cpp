@@ -156,13 +156,17 @@ void onResizeSignal(int) {
     errno = savedErrno;
 }
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT,
-                                  SIGSEGV, SIGABRT, SIGBUS,  SIGFPE, SIGILL};
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV,
+                                  SIGABRT, SIGBUS, SIGFPE,  SIGILL};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 struct HandlerSlot {
     int signal;
     void (*handler)(int);
     int flags;
+    // A signal the program was started with ignored (nohup, a shell without job control)
+    // stays ignored; a crash is never ignorable.
+    bool keepIgnored;
 };
 
 constexpr std::size_t kHandledSignalCount = std::size(kEndingSignals) + 3;
@@ -170,12 +174,16 @@ constexpr std::size_t kHandledSignalCount = std::size(kEndingSignals) + 3;
 std::array<HandlerSlot, kHandledSignalCount> handlerSlots() {
     std::array<HandlerSlot, kHandledSignalCount> slots{};
     std::size_t next = 0;
-    for (int signal : kEndingSignals) slots[next++] = {signal, onEndingSignal, 0};
+    for (int signal : kEndingSignals) {
+        const bool crash = std::find(std::begin(kCrashSignals), std::end(kCrashSignals), signal) !=
+                           std::end(kCrashSignals);
+        slots[next++] = {signal, onEndingSignal, 0, !crash};
+    }
     // Interrupted reads elsewhere (audio, files) carry on; the input wait uses poll, which
     // always returns early and is simply called again.
-    slots[next++] = {SIGTSTP, onStopSignal, SA_RESTART};
-    slots[next++] = {SIGCONT, onContinueSignal, SA_RESTART};
-    slots[next++] = {SIGWINCH, onResizeSignal, SA_RESTART};
+    slots[next++] = {SIGTSTP, onStopSignal, SA_RESTART, true};
+    slots[next++] = {SIGCONT, onContinueSignal, SA_RESTART, false};
+    slots[next++] = {SIGWINCH, onResizeSignal, SA_RESTART, false};
     return slots;
 }
 
@@ -249,36 +257,60 @@ std::string startUpError() {
 
 NamedKey namedKeyFor(int code) {
     switch (code) {
-        case KEY_UP: return NamedKey::Up;
-        case KEY_DOWN: return NamedKey::Down;
-        case KEY_LEFT: return NamedKey::Left;
-        case KEY_RIGHT: return NamedKey::Right;
-        case KEY_BTAB: return NamedKey::BackTab;
-        case KEY_ENTER: return NamedKey::Enter;
-        case KEY_F(4): return NamedKey::F4;
-        case KEY_F(10): return NamedKey::F10;
+        case KEY_UP:
+            return NamedKey::Up;
+        case KEY_DOWN:
+            return NamedKey::Down;
+        case KEY_LEFT:
+            return NamedKey::Left;
+        case KEY_RIGHT:
+            return NamedKey::Right;
+        case KEY_BTAB:
+            return NamedKey::BackTab;
+        case KEY_ENTER:
+            return NamedKey::Enter;
+        case KEY_F(4):
+            return NamedKey::F4;
+        case KEY_F(10):
+            return NamedKey::F10;
         // xterm reports modified function keys as F(n + 12 * modifier code); Alt is the fourth.
-        case KEY_F(52): return NamedKey::AltF4;
-        default: return NamedKey::Other;
+        case KEY_F(52):
+            return NamedKey::AltF4;
+        default:
+            return NamedKey::Other;
     }
 }
 
 const cchar_t* lineDrawingCharacter(LinePiece piece) {
     switch (piece) {
-        case LinePiece::Vertical: return WACS_VLINE;
-        case LinePiece::Horizontal: return WACS_HLINE;
-        case LinePiece::DownAndRight: return WACS_ULCORNER;
-        case LinePiece::DownAndLeft: return WACS_URCORNER;
-        case LinePiece::UpAndRight: return WACS_LLCORNER;
-        case LinePiece::UpAndLeft: return WACS_LRCORNER;
-        case LinePiece::VerticalAndRight: return WACS_LTEE;
-        case LinePiece::VerticalAndLeft: return WACS_RTEE;
-        case LinePiece::DownAndHorizontal: return WACS_TTEE;
-        case LinePiece::UpAndHorizontal: return WACS_BTEE;
-        case LinePiece::Cross: return WACS_PLUS;
-        case LinePiece::Shade: return WACS_CKBOARD;
-        case LinePiece::Block: return WACS_BLOCK;
-        case LinePiece::None: return nullptr;
+        case LinePiece::Vertical:
+            return WACS_VLINE;
+        case LinePiece::Horizontal:
+            return WACS_HLINE;
+        case LinePiece::DownAndRight:
+            return WACS_ULCORNER;
+        case LinePiece::DownAndLeft:
+            return WACS_URCORNER;
+        case LinePiece::UpAndRight:
+            return WACS_LLCORNER;
+        case LinePiece::UpAndLeft:
+            return WACS_LRCORNER;
+        case LinePiece::VerticalAndRight:
+            return WACS_LTEE;
+        case LinePiece::VerticalAndLeft:
+            return WACS_RTEE;
+        case LinePiece::DownAndHorizontal:
+            return WACS_TTEE;
+        case LinePiece::UpAndHorizontal:
+            return WACS_BTEE;
+        case LinePiece::Cross:
+            return WACS_PLUS;
+        case LinePiece::Shade:
+            return WACS_CKBOARD;
+        case LinePiece::Block:
+            return WACS_BLOCK;
+        case LinePiece::None:
+            return nullptr;
     }
     return nullptr;
 }
@@ -321,6 +353,7 @@ struct CursesTerminal::Impl {
     bool drawnValid = false;
 
     KeyDecoder decoder;
+    bool canSuspend = false;  // not when started with stops ignored
     std::deque<InputEvent> pending;
     bool endOfInput = false;
 
@@ -475,7 +508,7 @@ struct CursesTerminal::Impl {
         for (const DecodedKey& key : decoder.feed(token)) {
             if (const KeyPress* press = std::get_if<KeyPress>(&key)) {
                 pending.emplace_back(*press);
-            } else {
+            } else if (canSuspend) {
                 // Runs the stop handler, which gives the terminal back, stops, and on resuming
                 // takes it again and asks the watcher to redraw.
                 raise(SIGTSTP);
@@ -567,11 +600,14 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
     // Installed before ncurses starts, so that it leaves these signals to us.
     const auto slots = handlerSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
+        sigaction(slots[i].signal, nullptr, &impl->previousActions[i]);
+        if (slots[i].keepIgnored && impl->previousActions[i].sa_handler == SIG_IGN) continue;
         struct sigaction action {};
         action.sa_handler = slots[i].handler;
         action.sa_flags = slots[i].flags;
         sigfillset(&action.sa_mask);
-        sigaction(slots[i].signal, &action, &impl->previousActions[i]);
+        sigaction(slots[i].signal, &action, nullptr);
+        if (slots[i].signal == SIGTSTP) impl->canSuspend = true;
     }
 
     impl->screen = newterm(nullptr, stdout, stdin);
@@ -684,7 +720,8 @@ std::optional<InputEvent> CursesTerminal::nextEvent(
     using Clock = std::chrono::steady_clock;
     const bool waitsForever = !timeout.has_value();
     const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(timeout.value_or(Clock::duration::zero()));
+        Clock::now() +
+        std::chrono::duration_cast<Clock::duration>(timeout.value_or(Clock::duration::zero()));
     // Times poll() woke for input that ncurses then had nothing to make of: twice in a row with
     // nothing left to read is the end of input, which stays readable forever.
     int emptyWakes = 0;
@@ -721,8 +758,8 @@ std::optional<InputEvent> CursesTerminal::nextEvent(
             const auto left = deadline - Clock::now();
             if (left <= Clock::duration::zero()) return std::nullopt;
             // Rounded up, so that the wait never ends just short of the deadline and spins.
-            waitMilliseconds = static_cast<int>(
-                std::chrono::ceil<std::chrono::milliseconds>(left).count());
+            waitMilliseconds =
+                static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
         }
         pollfd input{kInputFd, POLLIN, 0};
         const int ready = poll(&input, 1, waitMilliseconds);

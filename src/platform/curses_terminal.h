@@ -17,7 +17,7 @@ namespace quipola {
 // Only one can be open at a time: the signal handlers that put the terminal back are
 // process-wide.
 class CursesTerminal : public Terminal {
-public:
+  public:
     // Checks that standard input and output are terminals and that TERM names a terminal that
     // can move its cursor; if not, returns nothing and sets `error` to one line saying why
     // (without the program's name), having written nothing to either. Expects the locale to be
@@ -38,7 +38,7 @@ public:
     // nextEvent reports the end of input.
     void restore();
 
-private:
+  private:
     struct Impl;
     explicit CursesTerminal(std::unique_ptr<Impl> impl);
 

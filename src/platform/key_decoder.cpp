@@ -13,36 +13,53 @@ constexpr char32_t kLineFeed = 10;
 constexpr char32_t kCarriageReturn = 13;
 
 bool isPrintable(char32_t c) {
-    return c >= 32 && c != 127 && !(c >= 0x80 && c < 0xA0) && c <= 0x10FFFF;
+    return c >= 32 && c != 127 && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c < 0xE000) &&
+           c <= 0x10FFFF;
 }
 
-KeyPress plain(Key key) { return KeyPress{key, 0}; }
+KeyPress plain(Key key) {
+    return KeyPress{key, 0};
+}
 
 // What a token means on its own, without an Esc before it.
 std::optional<DecodedKey> decodeAlone(KeyToken token) {
     if (const NamedKey* named = std::get_if<NamedKey>(&token)) {
         switch (*named) {
-            case NamedKey::Up: return plain(Key::Up);
-            case NamedKey::Down: return plain(Key::Down);
-            case NamedKey::Left: return plain(Key::Left);
-            case NamedKey::Right: return plain(Key::Right);
-            case NamedKey::BackTab: return plain(Key::BackTab);
-            case NamedKey::Enter: return plain(Key::Enter);
-            case NamedKey::F10: return plain(Key::F10);
-            case NamedKey::AltF4: return plain(Key::AltF4);
+            case NamedKey::Up:
+                return plain(Key::Up);
+            case NamedKey::Down:
+                return plain(Key::Down);
+            case NamedKey::Left:
+                return plain(Key::Left);
+            case NamedKey::Right:
+                return plain(Key::Right);
+            case NamedKey::BackTab:
+                return plain(Key::BackTab);
+            case NamedKey::Enter:
+                return plain(Key::Enter);
+            case NamedKey::F10:
+                return plain(Key::F10);
+            case NamedKey::AltF4:
+                return plain(Key::AltF4);
             case NamedKey::F4:
-            case NamedKey::Other: return std::nullopt;
+            case NamedKey::Other:
+                return std::nullopt;
         }
         return std::nullopt;
     }
     const char32_t c = std::get<char32_t>(token);
     switch (c) {
-        case kTab: return plain(Key::Tab);
+        case kTab:
+            return plain(Key::Tab);
         case kLineFeed:
-        case kCarriageReturn: return plain(Key::Enter);
-        case kCtrlC: return plain(Key::Break);
-        case kCtrlZ: return SuspendRequest{};
-        default: break;
+        case kCarriageReturn:
+            return plain(Key::Enter);
+        case kCtrlC:
+            return plain(Key::Break);
+        case kCtrlZ:
+            return SuspendRequest{};
+        default:
+            break;
     }
     if (isPrintable(c)) return KeyPress{Key::Character, c};
     return std::nullopt;

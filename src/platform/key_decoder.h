@@ -37,7 +37,7 @@ using DecodedKey = std::variant<KeyPress, SuspendRequest>;
 // by the key, so an Esc is held back until the next token shows what it was, or until the caller
 // finds nothing more waiting and calls endOfBurst().
 class KeyDecoder {
-public:
+  public:
     // The keys this token completes: none, one, or two (a held-back Esc and this token's own).
     std::vector<DecodedKey> feed(KeyToken token);
 
@@ -47,7 +47,7 @@ public:
     bool holdsEscape() const { return escapeHeld_; }
     void reset() { escapeHeld_ = false; }
 
-private:
+  private:
     bool escapeHeld_ = false;
 };
 

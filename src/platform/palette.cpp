@@ -6,7 +6,9 @@ namespace {
 // How light each PC colour looks, for terminals without colour.
 constexpr std::array<int, 16> kLightness = {0, 1, 3, 4, 2, 3, 5, 10, 6, 8, 12, 13, 9, 11, 14, 15};
 
-constexpr bool isBright(int colour) { return colour >= 8; }
+constexpr bool isBright(int colour) {
+    return colour >= 8;
+}
 
 }  // namespace
 

@@ -16,7 +16,8 @@ int SystemClock::hundredthsSinceMidnight() {
     std::tm local{};
     localtime_r(&wall.tv_sec, &local);
     // A leap second (tm_sec 60) must not run past the last hundredth of the day.
-    const int seconds = local.tm_hour * 3600 + local.tm_min * 60 + (local.tm_sec > 59 ? 59 : local.tm_sec);
+    const int seconds =
+        local.tm_hour * 3600 + local.tm_min * 60 + (local.tm_sec > 59 ? 59 : local.tm_sec);
     return seconds * 100 + static_cast<int>(wall.tv_nsec / kNanosecondsPerHundredth);
 }
 

@@ -8,7 +8,7 @@ namespace quipola {
 // and faketime apply; durations come from the monotonic clock, so changing the date mid-run
 // does not stretch or cut a pause.
 class SystemClock : public Clock {
-public:
+  public:
     int hundredthsSinceMidnight() override;
     std::chrono::nanoseconds now() override;
     void sleepFor(std::chrono::nanoseconds length) override;

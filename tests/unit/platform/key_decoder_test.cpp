@@ -15,9 +15,15 @@ struct BurstCase {
     std::vector<DecodedKey> expected;
 };
 
-KeyPress key(Key k) { return KeyPress{k, 0}; }
-KeyPress character(char32_t c) { return KeyPress{Key::Character, c}; }
-KeyPress alt(char32_t c) { return KeyPress{Key::AltCharacter, c}; }
+KeyPress key(Key k) {
+    return KeyPress{k, 0};
+}
+KeyPress character(char32_t c) {
+    return KeyPress{Key::Character, c};
+}
+KeyPress alt(char32_t c) {
+    return KeyPress{Key::AltCharacter, c};
+}
 
 constexpr char32_t kEsc = 27;
 
@@ -28,7 +34,8 @@ const std::vector<BurstCase>& burstCases() {
         {"Enter as CR", {U'\r'}, {key(Key::Enter)}},
         {"Enter as LF", {U'\n'}, {key(Key::Enter)}},
         {"keypad Enter", {NamedKey::Enter}, {key(Key::Enter)}},
-        {"arrows", {NamedKey::Up, NamedKey::Down, NamedKey::Left, NamedKey::Right},
+        {"arrows",
+         {NamedKey::Up, NamedKey::Down, NamedKey::Left, NamedKey::Right},
          {key(Key::Up), key(Key::Down), key(Key::Left), key(Key::Right)}},
         {"F10", {NamedKey::F10}, {key(Key::F10)}},
         {"F4 alone does nothing", {NamedKey::F4}, {}},
@@ -43,7 +50,8 @@ const std::vector<BurstCase>& burstCases() {
         {"Esc then Tab", {kEsc, U'\t'}, {key(Key::Escape), key(Key::Tab)}},
         {"Esc then Ctrl+C", {kEsc, U'\x03'}, {key(Key::Escape), key(Key::Break)}},
         {"Esc then an unused key", {kEsc, NamedKey::Other}, {key(Key::Escape)}},
-        {"printable", {U'a', U'Z', U'5', U'é', U'☺'},
+        {"printable",
+         {U'a', U'Z', U'5', U'é', U'☺'},
          {character(U'a'), character(U'Z'), character(U'5'), character(U'é'), character(U'☺')}},
         {"Ctrl+C", {U'\x03'}, {key(Key::Break)}},
         {"Ctrl+Z", {U'\x1a'}, {SuspendRequest{}}},

@@ -21,7 +21,7 @@ const PaletteCase kPaletteCases[] = {
     {6, 7, 256, {130, 248}},
     {8, 9, 256, {240, 63}},
     {15, 14, 256, {231, 227}},
-    {12, 13, 88, {9, 13}},     // 88 colours: no such entries, the 16-colour rule
+    {12, 13, 88, {9, 13}},    // 88 colours: no such entries, the 16-colour rule
     {3, 11, 1000, {37, 87}},  // more than 256 still uses the same entries
     // 16 colours: blue and red trade places.
     {1, 4, 16, {4, 1}},
