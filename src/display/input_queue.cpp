@@ -52,7 +52,8 @@ void InputQueue::raiseIfEnded() const {
 }
 
 std::optional<InputEvent> InputQueue::next(std::optional<std::chrono::nanoseconds> timeout) {
-    const auto deadline = timeout ? std::optional{clock_.now() + *timeout} : std::nullopt;
+    const bool waitsForever = !timeout.has_value();
+    const auto deadline = clock_.now() + timeout.value_or(std::chrono::nanoseconds::zero());
     for (;;) {
         raiseIfEnded();
         if (!queue_.empty()) {
@@ -61,10 +62,10 @@ std::optional<InputEvent> InputQueue::next(std::optional<std::chrono::nanosecond
             return event;
         }
         std::optional<std::chrono::nanoseconds> left;
-        if (deadline) {
+        if (!waitsForever) {
             const auto now = clock_.now();
-            if (now >= *deadline) return std::nullopt;
-            left = *deadline - now;
+            if (now >= deadline) return std::nullopt;
+            left = deadline - now;
         }
         if (const auto event = terminal_.nextEvent(left)) accept(*event);
     }

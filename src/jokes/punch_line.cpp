@@ -38,7 +38,7 @@ void tutorialContinuation(display::Display& display, RunState& run) {
     display.clear(SurfaceId::shome);
     display.print(SurfaceId::pline, kBoxLine1);
     display.print(SurfaceId::pline, kBoxLine2);
-    run.tutorflag = kTutorialDone;
+    run.tutorflag = std::string(kTutorialDone);
     for (int blink = 0; blink < kBlinks; ++blink) {
         display.print(SurfaceId::form, kCornerLine);
         for (int line = 0; line < kEmptyLinesBeforeWaiting; ++line)

@@ -13,6 +13,7 @@ using display::SurfaceId;
 constexpr char kArrowUp = 24;
 constexpr char kArrowDown = 25;
 constexpr char kArrowRight = 26;
+constexpr std::string_view kTutorialArmed = "y";  // read by PUNCH LINE
 constexpr int kHelpBack = 9;
 constexpr int kHelpText = 0;
 
@@ -46,7 +47,7 @@ void howToPlay(display::Display& display, RunState& run) {
     display.clear(SurfaceId::pline);
     for (const auto& line : formLines()) display.print(SurfaceId::form, line);
     for (const auto line : kBoxLines) display.print(SurfaceId::shome, line);
-    run.tutorflag = "y";
+    run.tutorflag = std::string(kTutorialArmed);
 }
 
 }  // namespace quipola::screens
