@@ -1,0 +1,143 @@
+#include "screenshots/scenes.h"
+
+#include <algorithm>
+#include <chrono>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "display/run_end.h"
+
+namespace quipola::screenshots {
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AppHarness;
+
+// A cell inside each control the scenes click.
+constexpr int kPunchLineColumn = 39, kPunchLineRow = 18;
+constexpr int kHowToPlayColumn = 7, kHowToPlayRow = 22;
+constexpr int kAboutColumn = 39, kAboutRow = 22;
+constexpr int kExitColumn = 75, kExitRow = 22;
+
+constexpr std::string_view kCornerLine = "the joke number will show up in this corner.";
+constexpr std::string_view kWaiting = "Please wait...";
+constexpr std::string_view kPointToExit = "Press EXIT for ordering information.";
+constexpr std::string_view kExitQuestionTitle = "ORDERING INFORMATION:";
+constexpr auto kPauseBeforeGoodbye = 3s;
+
+bool shows(const CellGrid& cells, std::string_view text) {
+    for (int row = 0; row < kScreenRows; ++row) {
+        std::string line;
+        for (int column = 0; column < kScreenColumns; ++column)
+            line.push_back(static_cast<char>(cellAt(cells, column, row).code));
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The first frame the run showed with every one of `texts` on it. A scene that finds none has
+// lost what it was meant to show, and says so rather than drawing the wrong picture.
+CellGrid firstFrameShowing(const AppHarness& h, std::initializer_list<std::string_view> texts) {
+    for (const auto& frame : h.terminal.history()) {
+        if (std::all_of(texts.begin(), texts.end(),
+                        [&](std::string_view text) { return shows(frame.cells, text); }))
+            return frame.cells;
+    }
+    throw std::runtime_error("no frame showed \"" + std::string(*texts.begin()) + "\"");
+}
+
+void pickFirstJokeByKeys(AppHarness& h) {
+    h.terminal.press(Key::F10);
+    h.terminal.press(Key::Down);   // opens the first title's menu
+    h.terminal.press(Key::Enter);  // its first item
+}
+
+CellGrid firstFrame(AppHarness& h) {
+    return h.terminal.shown();
+}
+
+CellGrid jokeTold(AppHarness& h) {
+    pickFirstJokeByKeys(h);
+    h.runScript();
+    return h.terminal.shown();
+}
+
+CellGrid punchLine(AppHarness& h) {
+    pickFirstJokeByKeys(h);
+    h.terminal.click(kPunchLineColumn, kPunchLineRow);
+    h.runScript();
+    return h.terminal.shown();
+}
+
+CellGrid howToPlay(AppHarness& h) {
+    h.terminal.click(kHowToPlayColumn, kHowToPlayRow);
+    h.runScript();
+    return h.terminal.shown();
+}
+
+CellGrid tutorial(AppHarness& h) {
+    h.terminal.click(kHowToPlayColumn, kHowToPlayRow);
+    h.terminal.click(kPunchLineColumn, kPunchLineRow);
+    h.runScript();
+    return firstFrameShowing(h, {kCornerLine, kWaiting});
+}
+
+CellGrid about(AppHarness& h) {
+    h.terminal.click(kAboutColumn, kAboutRow);
+    h.runScript();
+    return firstFrameShowing(h, {kPointToExit});
+}
+
+CellGrid exitQuestion(AppHarness& h) {
+    h.terminal.click(kExitColumn, kExitRow);
+    h.terminal.type('n');
+    h.terminal.press(Key::Enter);  // "OK... YOU ASKED FOR IT!"
+    h.runScript();
+    return firstFrameShowing(h, {kExitQuestionTitle});
+}
+
+// The screen as the last pause began: the blessing and "Please wait..." are up and the final
+// box is not yet.
+CellGrid farewell(AppHarness& h) {
+    h.terminal.click(kExitColumn, kExitRow);
+    h.terminal.type('y');
+    h.terminal.press(Key::Enter);  // the final box
+    if (h.runScript() != display::RunEndCause::Finished)
+        throw std::runtime_error("the farewell did not end the run");
+    const auto& sleeps = h.clock.sleeps();
+    const auto lastPause = std::find_if(sleeps.rbegin(), sleeps.rend(), [](const auto& sleep) {
+        return sleep.length == kPauseBeforeGoodbye;
+    });
+    if (lastPause == sleeps.rend()) throw std::runtime_error("the farewell never paused");
+    const CellGrid* shown = nullptr;
+    for (const auto& frame : h.terminal.history())
+        if (frame.at <= lastPause->start) shown = &frame.cells;
+    if (shown == nullptr) throw std::runtime_error("nothing was shown before the last pause");
+    return *shown;
+}
+
+}  // namespace
+
+const std::vector<Scene>& allScenes() {
+    static const std::vector<Scene> scenes = {
+        {"first-frame", "Quipola as it starts", firstFrame},
+        {"joke-told", "A joke told after picking the first item of the first menu", jokeTold},
+        {"punch-line", "That joke's punch line after PUNCH LINE", punchLine},
+        {"how-to-play", "How to play", howToPlay},
+        {"tutorial", "How to play, then PUNCH LINE: the blinking corner line", tutorial},
+        {"about", "About during its closing pause", about},
+        {"exit-question", "Exit: the ordering information and the question", exitQuestion},
+        {"farewell", "Exit, Yes: the blessing before the final box", farewell},
+    };
+    return scenes;
+}
+
+CellGrid sceneCells(const Scene& scene) {
+    AppHarness h(kSceneTime);
+    return scene.capture(h);
+}
+
+}  // namespace quipola::screenshots
