@@ -29,8 +29,8 @@ void QuipolaApp::showFirstFrame() {
 void QuipolaApp::step() {
     screen_.present();
     std::optional<std::chrono::nanoseconds> timeout;
-    if (const auto soundEnds = display_.soundEndsAt())
-        timeout = std::max(std::chrono::nanoseconds::zero(), *soundEnds - clock_.now());
+    if (const auto restsAt = display_.soundRestsAt())
+        timeout = std::max(std::chrono::nanoseconds::zero(), *restsAt - clock_.now());
     const auto event = input_.next(timeout);
     if (!event) {
         display_.letSoundRest();

@@ -129,13 +129,13 @@ double Display::randomDraw() {
 
 void Display::end() { throw RunEnded{RunEndCause::Finished}; }
 
-std::optional<std::chrono::nanoseconds> Display::soundEndsAt() const {
+std::optional<std::chrono::nanoseconds> Display::soundRestsAt() const {
     if (soundResting_) return std::nullopt;
-    return soundEndsAt_;
+    return soundEndsAt_ + kSoundTail;
 }
 
 void Display::letSoundRest() {
-    if (clock_.now() < soundEndsAt_) return;
+    if (clock_.now() < soundEndsAt_ + kSoundTail) return;
     audio_.rest();
     soundResting_ = true;
 }

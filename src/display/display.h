@@ -28,6 +28,10 @@ inline constexpr std::chrono::microseconds kPauseStep{250};
 // A clock tick of the tone generator: 1/18.2 s.
 inline constexpr std::chrono::nanoseconds kToneTick{54945055};
 
+// A sound device plays a little behind the clock; resting it the moment a note ends by the clock
+// would clip the note's tail.
+inline constexpr std::chrono::milliseconds kSoundTail{200};
+
 // The operations every action draws, sounds and waits through.
 class Display {
 public:
@@ -52,8 +56,8 @@ public:
 
     [[noreturn]] void end();
 
-    // For the event loop: when the last sound ends, if one is still going, and what to do then.
-    std::optional<std::chrono::nanoseconds> soundEndsAt() const;
+    // For the event loop: when the speaker may rest, if it is still busy, and resting it then.
+    std::optional<std::chrono::nanoseconds> soundRestsAt() const;
     void letSoundRest();
 
     const Surface& surface(SurfaceId id) const { return surfaces_[static_cast<std::size_t>(id)]; }

@@ -85,6 +85,20 @@ TEST_F(DisplayTest, BeepWaitsForAToneStillSounding) {
     EXPECT_EQ(terminal.bells()[0], start + kToneTick * 5);
 }
 
+TEST_F(DisplayTest, TheSpeakerRestsOnlyOnceTheLastNoteHasPlayedOut) {
+    EXPECT_EQ(display.soundRestsAt(), std::nullopt);
+    const auto start = clock.now();
+    display.tone(880, 5);
+    ASSERT_EQ(display.soundRestsAt(), start + kToneTick * 5 + kSoundTail);
+    clock.advance(kToneTick * 5);
+    display.letSoundRest();  // the note's tail may still be in the device
+    EXPECT_EQ(audio.rests(), 0);
+    clock.advance(kSoundTail);
+    display.letSoundRest();
+    EXPECT_EQ(audio.rests(), 1);
+    EXPECT_EQ(display.soundRestsAt(), std::nullopt);
+}
+
 TEST_F(DisplayTest, BreakDuringAPauseStopsAtTheNextStep) {
     terminal.press(Key::Break, 100ms);
     display.pause(1000);  // runs to its end
