@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "display/cell_painting.h"
+
 namespace quipola::display {
 
 namespace {
@@ -17,9 +19,7 @@ constexpr std::uint8_t kShadowInk = 8;
 constexpr int kExtraRows = 7;
 constexpr int kExtraColumns = 4;
 
-// Code page 437 box pieces.
-constexpr std::uint8_t kHorizontal = 196, kVertical = 179, kTopLeft = 218, kTopRight = 191,
-                       kBottomLeft = 192, kBottomRight = 217, kUpperHalf = 223;
+constexpr std::uint8_t kUpperHalf = 223;  // the buttons' shadow
 
 std::vector<std::string> breakLines(std::string_view text) {
     std::vector<std::string> lines(1);
@@ -56,12 +56,6 @@ std::string withoutMarker(std::string_view caption) {
     return plain;
 }
 
-void put(CellGrid& cells, int column, int row, std::uint8_t code, std::uint8_t text,
-         std::uint8_t back) {
-    if (column < 0 || column >= kScreenColumns || row < 0 || row >= kScreenRows) return;
-    cellAt(cells, column, row) = Cell{code, text, back};
-}
-
 }  // namespace
 
 Rect MessageBoxLayout::buttonRect(std::size_t index) const {
@@ -87,8 +81,8 @@ MessageBoxLayout layOutMessageBox(std::string_view text, MessageBoxKind kind,
     for (const auto& line : layout.lines) widest = std::max(widest, static_cast<int>(line.size()));
     if (!layout.title.empty()) widest = std::max(widest, static_cast<int>(layout.title.size()) + 2);
     const int buttonCount = static_cast<int>(layout.buttons.size());
-    widest = std::max(widest, buttonCount * kMessageBoxButtonWidth +
-                                  (buttonCount - 1) * kMessageBoxButtonGap);
+    widest = std::max(
+        widest, buttonCount * kMessageBoxButtonWidth + (buttonCount - 1) * kMessageBoxButtonGap);
 
     const int columns = widest + kExtraColumns;
     const int rows = static_cast<int>(layout.lines.size()) + kExtraRows;
@@ -102,35 +96,24 @@ void MessageBox::drawOver(CellGrid& cells) const {
     const Rect& f = layout_.frame;
     for (int row = f.row; row < f.bottom(); ++row)
         for (int column = f.column; column < f.right(); ++column)
-            put(cells, column, row, ' ', kInk, kFace);
+            putCell(cells, column, row, ' ', kInk, kFace);
 
-    for (int column = f.column + 1; column < f.right() - 1; ++column) {
-        put(cells, column, f.row, kHorizontal, kInk, kFace);
-        put(cells, column, f.bottom() - 1, kHorizontal, kInk, kFace);
-    }
-    for (int row = f.row + 1; row < f.bottom() - 1; ++row) {
-        put(cells, f.column, row, kVertical, kInk, kFace);
-        put(cells, f.right() - 1, row, kVertical, kInk, kFace);
-    }
-    put(cells, f.column, f.row, kTopLeft, kInk, kFace);
-    put(cells, f.right() - 1, f.row, kTopRight, kInk, kFace);
-    put(cells, f.column, f.bottom() - 1, kBottomLeft, kInk, kFace);
-    put(cells, f.right() - 1, f.bottom() - 1, kBottomRight, kInk, kFace);
+    paintSingleLineFrame(cells, f, kInk, kFace);
 
     if (!layout_.title.empty()) {
         const std::string shown = " " + layout_.title + " ";
         const int start = f.column + (f.columns - static_cast<int>(shown.size())) / 2;
         for (std::size_t i = 0; i < shown.size(); ++i)
-            put(cells, start + static_cast<int>(i), f.row, static_cast<std::uint8_t>(shown[i]),
-                kTitleInk, kTitleBack);
+            putCell(cells, start + static_cast<int>(i), f.row, static_cast<std::uint8_t>(shown[i]),
+                    kTitleInk, kTitleBack);
     }
 
     for (std::size_t line = 0; line < layout_.lines.size(); ++line) {
         const auto& text = layout_.lines[line];
         for (std::size_t i = 0; i < text.size(); ++i)
-            put(cells, f.column + 2 + static_cast<int>(i),
-                layout_.textRow() + static_cast<int>(line), static_cast<std::uint8_t>(text[i]),
-                kInk, kFace);
+            putCell(cells, f.column + 2 + static_cast<int>(i),
+                    layout_.textRow() + static_cast<int>(line), static_cast<std::uint8_t>(text[i]),
+                    kInk, kFace);
     }
 
     for (std::size_t b = 0; b < layout_.buttons.size(); ++b) {
@@ -142,15 +125,15 @@ void MessageBox::drawOver(CellGrid& cells) const {
         const auto marker = layout_.buttons[b].caption.find('&');
         const int start = r.column + (r.columns - static_cast<int>(caption.size())) / 2;
         for (int column = r.column; column < r.right(); ++column) {
-            put(cells, column, r.row, ' ', ink, face);
-            put(cells, column + 1, r.row + 1, kUpperHalf, kShadowInk, kFace);
+            putCell(cells, column, r.row, ' ', ink, face);
+            putCell(cells, column + 1, r.row + 1, kUpperHalf, kShadowInk, kFace);
         }
-        put(cells, r.column + 1, r.row, '<', ink, face);
-        put(cells, r.right() - 2, r.row, '>', ink, face);
+        putCell(cells, r.column + 1, r.row, '<', ink, face);
+        putCell(cells, r.right() - 2, r.row, '>', ink, face);
         for (std::size_t i = 0; i < caption.size(); ++i) {
             const bool access = marker != std::string_view::npos && i == marker;
-            put(cells, start + static_cast<int>(i), r.row,
-                static_cast<std::uint8_t>(caption[i]), access ? kAccessInk : ink, face);
+            putCell(cells, start + static_cast<int>(i), r.row,
+                    static_cast<std::uint8_t>(caption[i]), access ? kAccessInk : ink, face);
         }
     }
 }

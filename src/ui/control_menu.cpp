@@ -139,12 +139,7 @@ void ControlMenu::drawOver(CellGrid& cells) const {
     const display::Rect& f = frame_;
     constexpr auto ink = look::kMenuText;
     constexpr auto back = look::kMenuBack;
-    fillRow(cells, f.column + 1, f.row, f.columns - 2, look::kHorizontal, ink, back);
-    fillRow(cells, f.column + 1, f.bottom() - 1, f.columns - 2, look::kHorizontal, ink, back);
-    putCell(cells, f.column, f.row, look::kTopLeft, ink, back);
-    putCell(cells, f.right() - 1, f.row, look::kTopRight, ink, back);
-    putCell(cells, f.column, f.bottom() - 1, look::kBottomLeft, ink, back);
-    putCell(cells, f.right() - 1, f.bottom() - 1, look::kBottomRight, ink, back);
+    paintSingleLineFrame(cells, f, ink, back);
 
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const ControlMenuItem& item = items_[i];
@@ -155,8 +150,6 @@ void ControlMenu::drawOver(CellGrid& cells) const {
             putCell(cells, f.right() - 1, row, look::kTeeLeft, ink, back);
             continue;
         }
-        putCell(cells, f.column, row, look::kVertical, ink, back);
-        putCell(cells, f.right() - 1, row, look::kVertical, ink, back);
         const bool lit = lit_ == i;
         const auto face = lit ? look::kMenuHighlightBack : back;
         const auto text = !item.available ? look::kMenuGreyText

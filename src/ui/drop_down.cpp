@@ -31,17 +31,10 @@ void DropDown::drawOver(CellGrid& cells) const {
     constexpr auto ink = look::kMenuText;
     constexpr auto back = look::kMenuBack;
 
-    fillRow(cells, f.column + 1, f.row, f.columns - 2, look::kHorizontal, ink, back);
-    fillRow(cells, f.column + 1, f.bottom() - 1, f.columns - 2, look::kHorizontal, ink, back);
-    putCell(cells, f.column, f.row, look::kTopLeft, ink, back);
-    putCell(cells, f.right() - 1, f.row, look::kTopRight, ink, back);
-    putCell(cells, f.column, f.bottom() - 1, look::kBottomLeft, ink, back);
-    putCell(cells, f.right() - 1, f.bottom() - 1, look::kBottomRight, ink, back);
+    paintSingleLineFrame(cells, f, ink, back);
 
     for (std::size_t i = 0; i < title.items.size(); ++i) {
         const display::Rect r = layout_.itemRect(title_, i);
-        putCell(cells, f.column, r.row, look::kVertical, ink, back);
-        putCell(cells, f.right() - 1, r.row, look::kVertical, ink, back);
         const bool lit = i == highlighted_;
         const auto itemInk = lit ? look::kMenuHighlightText : ink;
         const auto itemBack = lit ? look::kMenuHighlightBack : back;

@@ -22,26 +22,12 @@ void paintFrameButton(CellGrid& cells, const std::optional<display::Rect>& at, s
     putCell(cells, at->column + 2, at->row, ']', look::kFrameLine, look::kFrameBack);
 }
 
-void paintSingleLineRing(CellGrid& cells, const display::Rect& r, std::uint8_t ink,
-                         std::uint8_t back) {
-    fillRow(cells, r.column + 1, r.row, r.columns - 2, look::kHorizontal, ink, back);
-    fillRow(cells, r.column + 1, r.bottom() - 1, r.columns - 2, look::kHorizontal, ink, back);
-    for (int row = r.row + 1; row < r.bottom() - 1; ++row) {
-        putCell(cells, r.column, row, look::kVertical, ink, back);
-        putCell(cells, r.right() - 1, row, look::kVertical, ink, back);
-    }
-    putCell(cells, r.column, r.row, look::kTopLeft, ink, back);
-    putCell(cells, r.right() - 1, r.row, look::kTopRight, ink, back);
-    putCell(cells, r.column, r.bottom() - 1, look::kBottomLeft, ink, back);
-    putCell(cells, r.right() - 1, r.bottom() - 1, look::kBottomRight, ink, back);
-}
-
 }  // namespace
 
 void paintFormFrame(CellGrid& cells, const ControlDescription& form, const FrameLayout& frame) {
     if (form.border == BorderStyle::None) return;
     const display::Rect& r = frame.outer;
-    paintSingleLineRing(cells, r, look::kFrameLine, look::kFrameBack);
+    paintSingleLineFrame(cells, r, look::kFrameLine, look::kFrameBack);
 
     if (form.border == BorderStyle::SizableSingleLine)
         putCell(cells, r.right() - 1, r.bottom() - 1, look::kBottomRight, look::kGripText,
@@ -61,7 +47,7 @@ void paintFormFrame(CellGrid& cells, const ControlDescription& form, const Frame
 
 void paintBoxFrame(CellGrid& cells, const display::Rect& outer, const ControlDescription& box) {
     if (box.border == BorderStyle::None) return;
-    paintSingleLineRing(cells, outer, colour(box.text, 0), colour(box.back, 7));
+    paintSingleLineFrame(cells, outer, colour(box.text, 0), colour(box.back, 7));
 }
 
 void paintButton(CellGrid& cells, const display::Rect& outer, const ControlDescription& button,

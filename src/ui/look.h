@@ -2,17 +2,14 @@
 
 #include <cstdint>
 
+#include "display/cell_painting.h"
+
 // How the window layer looks: the code page 437 pieces it draws with and the colours of the parts
 // whose look the form's description leaves open. Colours are numbers of the 16-colour palette.
 namespace quipola::ui::look {
 
 // Single-line box pieces.
-inline constexpr std::uint8_t kHorizontal = 196;
-inline constexpr std::uint8_t kVertical = 179;
-inline constexpr std::uint8_t kTopLeft = 218;
-inline constexpr std::uint8_t kTopRight = 191;
-inline constexpr std::uint8_t kBottomLeft = 192;
-inline constexpr std::uint8_t kBottomRight = 217;
+using namespace display::glyph;
 inline constexpr std::uint8_t kTeeRight = 195;  // a separator meeting the left side
 inline constexpr std::uint8_t kTeeLeft = 180;   // ... and the right side
 
