@@ -1,7 +1,5 @@
 #include "platform/sdl_audio_out.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <vector>
 
@@ -27,14 +25,29 @@ bool SdlAudioOut::open() {
         return isOpen();
     }
     openTried_ = true;
+    sdl_ = SdlLibrary::load();
+    if (!sdl_) {
+        return false;
+    }
     // Ctrl+C and the other terminating signals belong to the program, not to SDL's event queue.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_Quit();
+    sdl_->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_->initSubSystem(SDL_INIT_AUDIO) != 0) {
+        sdl_->quit();
         return false;
     }
     sdlStarted_ = true;
+    // Tried once now, so that a missing device is found before any note; then closed until a
+    // note needs it, since an open device's thread wakes every buffer even while paused.
+    if (!openDevice()) {
+        close();
+        return false;
+    }
+    closeDevice();
+    available_ = true;
+    return true;
+}
 
+bool SdlAudioOut::openDevice() {
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
     want.format = AUDIO_S16SYS;
@@ -45,32 +58,40 @@ bool SdlAudioOut::open() {
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts if the hardware differs, so samples are always rendered
     // in the one format above.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ == 0) {
-        close();
-        return false;
+    device_ = sdl_->openAudioDevice(nullptr, 0, &want, &have, 0);
+    return device_ != 0;
+}
+
+void SdlAudioOut::closeDevice() {
+    if (device_ != 0) {
+        sdl_->closeAudioDevice(device_);
+        device_ = 0;
     }
-    return true;
 }
 
 void SdlAudioOut::close() {
-    if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
-        device_ = 0;
+    available_ = false;
+    if (!sdl_) {
+        return;
     }
+    closeDevice();
     if (sdlStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_Quit();
+        sdl_->quitSubSystem(SDL_INIT_AUDIO);
+        sdl_->quit();
         sdlStarted_ = false;
     }
 }
 
 void SdlAudioOut::playSquare(double hertz, std::chrono::nanoseconds length) {
-    if (device_ == 0) {
+    if (!available_) {
+        return;
+    }
+    if (device_ == 0 && !openDevice()) {
+        close();
         return;
     }
     // A device that went away (unplugged, sound server gone) reports itself stopped.
-    if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+    if (sdl_->getAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
         close();
         return;
     }
@@ -82,23 +103,20 @@ void SdlAudioOut::playSquare(double hertz, std::chrono::nanoseconds length) {
     }
     const std::vector<std::int16_t> samples =
         renderSquareWave(hertz, sampleCount, kSampleRate, kAmplitude, kRampSamples);
-    if (SDL_GetQueuedAudioSize(device_) > kMaxBacklogBytes) {
-        SDL_ClearQueuedAudio(device_);
+    if (sdl_->getQueuedAudioSize(device_) > kMaxBacklogBytes) {
+        sdl_->clearQueuedAudio(device_);
     }
     const auto bytes = static_cast<Uint32>(samples.size() * sizeof(std::int16_t));
-    if (SDL_QueueAudio(device_, samples.data(), bytes) != 0) {
+    if (sdl_->queueAudio(device_, samples.data(), bytes) != 0) {
         close();
         return;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->pauseAudioDevice(device_, 0);
 }
 
 void SdlAudioOut::rest() {
-    if (device_ == 0) {
-        return;
-    }
-    SDL_PauseAudioDevice(device_, 1);
-    SDL_ClearQueuedAudio(device_);
+    // Closed, not paused: a paused device's thread still wakes for every buffer.
+    closeDevice();
 }
 
 }  // namespace quipola

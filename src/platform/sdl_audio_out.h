@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/audio_out.h"
+#include "platform/sdl_library.h"
 
 namespace quipola {
 
@@ -26,23 +28,30 @@ class SdlAudioOut : public AudioOut {
     SdlAudioOut(const SdlAudioOut&) = delete;
     SdlAudioOut& operator=(const SdlAudioOut&) = delete;
 
-    // Opens the device, paused. Call once, after the first frame is on the screen, since a sound
-    // server can take its time to answer; later calls only report the first one's outcome.
-    // Returns whether there is a device to play on.
+    // Loads SDL and tries the device. Call once, after the first frame is on the screen, since a
+    // sound server can take its time to answer; later calls only report the first one's outcome.
+    // Returns whether there is a device to play on. The device itself is open only while notes
+    // are sounding.
     bool open();
 
     // Closes the device and SDL's audio. Silent from then on.
     void close();
 
-    bool isOpen() const { return device_ != 0; }
+    bool isOpen() const { return available_; }
+    bool deviceOpen() const { return device_ != 0; }
 
     void playSquare(double hertz, std::chrono::nanoseconds length) override;
     void rest() override;
 
   private:
+    bool openDevice();
+    void closeDevice();
+
+    std::unique_ptr<SdlLibrary> sdl_;
     std::uint32_t device_ = 0;
     bool openTried_ = false;
     bool sdlStarted_ = false;
+    bool available_ = false;
 };
 
 }  // namespace quipola

@@ -143,29 +143,33 @@ TEST_F(SdlDiskAudio, WritesATonesPitchAndLengthThenSilence) {
     EXPECT_EQ(*start + tone.endSample() + silence, samples.size()) << "sound after the tone";
 }
 
-TEST_F(SdlDiskAudio, RestCutsTheToneAndDropsWhatIsStillQueued) {
+TEST_F(SdlDiskAudio, RestClosesTheDeviceAndDropsWhatIsStillQueued) {
     SdlAudioOut audio;
     StderrParking parking;
     parking.park();
     ASSERT_TRUE(audio.open());
     parking.release();
+    EXPECT_FALSE(audio.deviceOpen()) << "no device thread before the first note";
 
     audio.playSquare(880.0, 400ms);
+    EXPECT_TRUE(audio.deviceOpen());
     std::this_thread::sleep_for(100ms);
     audio.rest();
-    std::this_thread::sleep_for(100ms);
-    // Whatever was left of the long tone must not come back when the device plays again.
+    EXPECT_FALSE(audio.deviceOpen()) << "a resting speaker has no thread waking for buffers";
+
+    // Whatever was left of the long tone must not come back when the device plays again. (The
+    // disk driver starts its file afresh whenever the device opens.)
+    parking.park();
     audio.playSquare(1047.0, 50ms);
-    waitForSoundsThenSilence(2, 50ms);
+    parking.release();
+    waitForSoundsThenSilence(1, 50ms);
     audio.close();
 
     const auto samples = test::readS16File(path_);
     const auto segments = test::soundSegments(samples, kRate);
-    ASSERT_EQ(segments.size(), 2u);
-    EXPECT_NEAR(segments[0].hertz, 880.0, 880.0 * 0.02);
-    EXPECT_LT(test::samplesToSeconds(segments[0].sampleCount, kRate), 0.2);
-    EXPECT_NEAR(segments[1].hertz, 1047.0, 1047.0 * 0.02);
-    EXPECT_NEAR(test::samplesToSeconds(segments[1].sampleCount, kRate), 0.05, 0.005);
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_NEAR(segments[0].hertz, 1047.0, 1047.0 * 0.02);
+    EXPECT_NEAR(test::samplesToSeconds(segments[0].sampleCount, kRate), 0.05, 0.005);
 }
 
 TEST_F(SdlDiskAudio, ParkedStderrKeepsTheDriversChatterOffTheTerminal) {
