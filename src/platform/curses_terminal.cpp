@@ -1,5 +1,7 @@
 #include "platform/curses_terminal.h"
 
+#include "platform/blank_colours.h"
+
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -417,7 +419,8 @@ struct CursesTerminal::Impl {
         return complete;
     }
 
-    void putGrid(const CellGrid& cells, bool everyCell) {
+    void putGrid(const CellGrid& given, bool everyCell) {
+        const CellGrid cells = withBlanksInNeighbourColours(given);
         bool complete = true;
         for (int row = 0; row < kScreenRows; ++row) {
             for (int column = 0; column < kScreenColumns; ++column) {
