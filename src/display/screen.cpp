@@ -18,7 +18,8 @@ CellGrid Screen::composed() const {
     for (const Overlay* overlay : overlays_) overlay->drawOver(cells);
     if (!pointer_) return cells;
 
-    const auto [column, row] = *pointer_;
+    const int column = pointer_->first;
+    const int row = pointer_->second;
     Cell& cell = cellAt(cells, column, row);
     const bool overOverlay = std::any_of(overlays_.begin(), overlays_.end(),
                                          [&](const Overlay* o) { return o->covers(column, row); });

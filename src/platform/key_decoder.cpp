@@ -95,11 +95,15 @@ std::optional<DecodedKey> KeyDecoder::endOfBurst() {
 }
 
 std::optional<MouseEvent> mouseEventFrom(const MouseReport& report, int originX, int originY) {
-    const int column = report.x - originX;
-    const int row = report.y - originY;
-    if (column < 0 || column >= kScreenColumns || row < 0 || row >= kScreenRows) {
+    // Reports carry whatever numbers the terminal (or a stray byte sequence) put in them; worked
+    // out wide so that no report can overflow on its way to being dropped.
+    const long long wideColumn = static_cast<long long>(report.x) - originX;
+    const long long wideRow = static_cast<long long>(report.y) - originY;
+    if (wideColumn < 0 || wideColumn >= kScreenColumns || wideRow < 0 || wideRow >= kScreenRows) {
         return std::nullopt;
     }
+    const auto column = static_cast<int>(wideColumn);
+    const auto row = static_cast<int>(wideRow);
     MouseAction action = MouseAction::Move;
     if (report.moved) {
         action = MouseAction::Move;

@@ -28,7 +28,6 @@ constexpr int kToneTicks = 5;
 constexpr int kFlashes = 10;
 constexpr int kFlashPause = 1000;
 constexpr int kFarewellBack = 0;
-constexpr int kBlockColour = 10;
 constexpr int kBlessingCount = 9;  // blessings are numbered 0 to this
 constexpr int kPauseBeforeBlessing = 2000;
 constexpr int kEmptyLinesBeforeWaiting = 7;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -145,6 +147,8 @@ TEST(MouseEventFrom, ReportsAreSeenFromTheScreenAndOutsideOnesDropped) {
         {"above the screen", pressedAt(15, 1), std::nullopt},
         {"right of the screen", at(90, 5), std::nullopt},
         {"below the screen", releasedAt(15, 27), std::nullopt},
+        {"the smallest int", at(std::numeric_limits<int>::min(), 5), std::nullopt},
+        {"the largest int", pressedAt(15, std::numeric_limits<int>::max()), std::nullopt},
     };
     for (const MouseCase& c : cases) {
         SCOPED_TRACE(c.name);
