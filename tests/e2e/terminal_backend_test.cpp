@@ -18,6 +18,7 @@
 
 #include "grid_demo_layout.h"
 #include "pty_session.h"
+#include "robustness_support.h"
 
 namespace quipola::e2e {
 namespace {
@@ -126,31 +127,7 @@ bool gridShownAt(const PtySession& session, Origin origin) {
 }
 
 // The private modes (CSI ? n h) still on at the end of the output.
-std::vector<int> privateModesLeftOn(const std::string& output, const std::vector<int>& watched) {
-    std::map<int, bool> on;
-    for (std::size_t at = output.find("\033[?"); at != std::string::npos;
-         at = output.find("\033[?", at + 1)) {
-        std::size_t end = at + 3;
-        while (end < output.size() &&
-               (std::isdigit(static_cast<unsigned char>(output[end])) || output[end] == ';')) {
-            ++end;
-        }
-        if (end >= output.size() || (output[end] != 'h' && output[end] != 'l')) continue;
-        const bool set = output[end] == 'h';
-        std::string numbers = output.substr(at + 3, end - at - 3);
-        std::size_t from = 0;
-        while (from <= numbers.size()) {
-            const std::size_t semicolon = std::min(numbers.find(';', from), numbers.size());
-            if (semicolon > from) on[std::stoi(numbers.substr(from, semicolon - from))] = set;
-            from = semicolon + 1;
-        }
-    }
-    std::vector<int> left;
-    for (int mode : watched) {
-        if (on[mode]) left.push_back(mode);
-    }
-    return left;
-}
+using robust::privateModesLeftOn;
 
 const std::vector<int> kMouseModes = {9, 1000, 1001, 1002, 1003, 1005, 1006, 1015};
 
