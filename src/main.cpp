@@ -2,6 +2,9 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +20,30 @@ namespace {
 
 constexpr std::string_view kBreakMessage = "*Break*\n";
 constexpr int kStartFailure = 1;
+
+quipola::StderrParking* gStderrParking = nullptr;
+
+// An exception nothing caught (out of memory, say): the terminal and stderr come back first, so
+// that the reason is seen, then the process ends as it would have.
+[[noreturn]] void onUncaughtException() {
+    quipola::CursesTerminal::leaveInEmergency();
+    if (gStderrParking != nullptr) gStderrParking->release();
+    const char* reason = "unknown error";
+    try {
+        if (const std::exception_ptr uncaught = std::current_exception()) {
+            std::rethrow_exception(uncaught);
+        }
+    } catch (const std::bad_alloc&) {
+        reason = "out of memory";
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+    }
+    std::fputs("quipola: ", stderr);
+    std::fputs(reason, stderr);
+    std::fputs("\n", stderr);
+    std::abort();
+}
 
 // Runs the form until the run ends, and says how it ended.
 quipola::display::RunEndCause play(quipola::Terminal& terminal) {
@@ -44,7 +71,9 @@ int main(int argc, char** argv) {
         return command.exitStatus;
     }
 
+    quipola::openMissingStandardDescriptors();
     std::setlocale(LC_ALL, "");
+    std::set_terminate(onUncaughtException);
     std::string error;
     auto terminal = quipola::CursesTerminal::open(error);
     if (!terminal) {
@@ -53,15 +82,22 @@ int main(int argc, char** argv) {
     }
 
     // Libraries below us (ALSA, SDL's drivers) talk on stderr; while the form is up that would
-    // land in the middle of it.
+    // land in the middle of it. Without a descriptor to park it with, nothing is drawn.
     quipola::StderrParking stderrParking;
-    stderrParking.park();
+    if (!stderrParking.park()) {
+        terminal->restore();
+        std::fputs("quipola: no file descriptor left to keep library messages off the screen\n",
+                   stderr);
+        return kStartFailure;
+    }
+    gStderrParking = &stderrParking;
 
     const auto cause = play(*terminal);
 
     if (cause == quipola::display::RunEndCause::Break) terminal->discardPendingInput();
     terminal->restore();
     stderrParking.release();
+    gStderrParking = nullptr;
     if (cause == quipola::display::RunEndCause::Break) {
         std::fwrite(kBreakMessage.data(), 1, kBreakMessage.size(), stdout);
         std::fflush(stdout);

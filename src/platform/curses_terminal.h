@@ -38,6 +38,10 @@ class CursesTerminal : public Terminal {
     // nextEvent reports the end of input.
     void restore();
 
+    // Gives the terminal back at once, from anywhere (a terminate handler, say): the leave
+    // sequence and the original modes, never waiting long. Nothing is drawn after it.
+    static void leaveInEmergency();
+
   private:
     struct Impl;
     explicit CursesTerminal(std::unique_ptr<Impl> impl);

@@ -13,8 +13,9 @@ class StderrParking {
     StderrParking(const StderrParking&) = delete;
     StderrParking& operator=(const StderrParking&) = delete;
 
-    // Sends stderr to /dev/null. Does nothing if already parked or if /dev/null cannot be opened.
-    void park();
+    // Sends stderr to /dev/null. Returns whether it is parked: not when no descriptor is left
+    // for /dev/null and the saved copy.
+    bool park();
 
     // Gives the original stderr back. Does nothing if not parked.
     void release();
@@ -24,5 +25,10 @@ class StderrParking {
   private:
     int saved_ = -1;
 };
+
+// Puts /dev/null on any of descriptors 0, 1 and 2 that the program was started without, before
+// anything else opens a descriptor: otherwise the next one opened would land there and be taken
+// for standard input, output or error (and then be parked over).
+void openMissingStandardDescriptors();
 
 }  // namespace quipola

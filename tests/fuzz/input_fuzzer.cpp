@@ -1,8 +1,9 @@
-// Feeds arbitrary bytes to everything that takes outside input: the key decoder and the mouse
-// mapping, printing into the surfaces, message boxes, and the whole program driven by keys and
-// clicks on the virtual clock. Besides the sanitizers' own findings, each part checks the few
-// promises a user would notice being broken, and aborts when one is.
+// Feeds arbitrary bytes to everything that takes outside input: the terminal's input decoder and
+// the mouse mapping, printing into the surfaces, message boxes, and the whole program driven by
+// keys and clicks on the virtual clock. Besides the sanitizers' own findings, each part checks the
+// few promises a user would notice being broken, and aborts when one is.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -17,7 +18,8 @@
 #include "display/message_box.h"
 #include "display/surface.h"
 #include "fakes/app_harness.h"
-#include "platform/key_decoder.h"
+#include "platform/terminal/input_decoder.h"
+#include "platform/terminal/mouse_report.h"
 
 namespace {
 
@@ -52,73 +54,74 @@ class ByteReader {
     std::size_t at_ = 0;
 };
 
-constexpr int kNamedKeys = static_cast<int>(NamedKey::Other) + 1;
 constexpr int kKeys = static_cast<int>(Key::Break) + 1;
-constexpr char32_t kEscape = 27;
 
-bool isKey(const DecodedKey& decoded, Key key) {
-    const auto* press = std::get_if<KeyPress>(&decoded);
-    return press != nullptr && press->key == key;
-}
-
-// Every token a terminal library could hand over, mixed with bursts ending and mouse reports.
-void fuzzKeyDecoder(ByteReader& bytes) {
-    KeyDecoder decoder;
+// Chunks of terminal bytes with the silence before each on an injected clock, as the terminal
+// backend reads them: anything held is given up once its deadline passes with nothing arriving.
+// Each op byte says how long the silence is (0 to 63 ms) and how many bytes follow (0 to 3, or
+// a longer chunk).
+void fuzzInputDecoder(ByteReader& bytes) {
+    using namespace std::chrono;
+    const milliseconds delay{bytes.next() % 100};
+    terminal::InputDecoder decoder(delay, {{"\x1b[11~", terminal::NamedKey::F10}});
+    std::vector<terminal::DecodedInput> out;
+    nanoseconds now{0};
+    std::string fed;
     while (!bytes.empty()) {
         const std::uint8_t op = bytes.next();
-        if (op >= 0xF8) {
-            MouseReport report;
-            const std::uint8_t flags = bytes.next();
-            report.pressed = (flags & 1) != 0;
-            report.released = (flags & 2) != 0;
-            report.clicked = (flags & 4) != 0;
-            report.moved = (flags & 8) != 0;
-            report.x = static_cast<int>(bytes.next32());
-            report.y = static_cast<int>(bytes.next32());
-            const int originX = bytes.next();
-            const int originY = bytes.next();
-            if (const auto event = mouseEventFrom(report, originX, originY)) {
-                require(event->column >= 0 && event->column < kScreenColumns && event->row >= 0 &&
-                            event->row < kScreenRows,
-                        "a mouse event lies on the screen");
-                require(static_cast<long long>(event->column) + originX == report.x &&
-                            static_cast<long long>(event->row) + originY == report.y,
-                        "a mouse event keeps the reported cell");
-            }
-            continue;
+        const nanoseconds arrival = now + milliseconds(op & 0x3F);
+        while (decoder.deadline() && *decoder.deadline() <= arrival) {
+            const auto due = *decoder.deadline();
+            decoder.giveUpIfDue(due, out);
+            require(!decoder.deadline() || *decoder.deadline() > due,
+                    "giving up moves the deadline on");
         }
-        if (op >= 0xF0) {
-            decoder.endOfBurst();
-            require(!decoder.holdsEscape(), "the end of a burst lets go of the Esc");
-            continue;
+        now = arrival;
+        const std::size_t length = (op >> 6) == 3 ? bytes.next() : (op >> 6);
+        const std::string chunk = bytes.text(length);
+        fed += chunk;
+        const std::size_t before = out.size();
+        decoder.feed(chunk, now, out);
+        require(out.size() - before <= chunk.size() + 2, "a chunk decodes to few events");
+        if (const auto deadline = decoder.deadline()) {
+            require(
+                *deadline > now && *deadline <= now + delay + terminal::InputDecoder::kTailWindow,
+                "nothing is held past the escape delay or a tail's window");
         }
-        KeyToken token;
-        if (op >= 0xE0) {
-            token = static_cast<NamedKey>(op % kNamedKeys);
-        } else if (op >= 0xD0) {
-            token = static_cast<char32_t>(bytes.next32());  // surrogates and beyond Unicode too
-        } else {
-            token = static_cast<char32_t>(op);
+    }
+    while (decoder.deadline()) decoder.giveUpIfDue(*decoder.deadline(), out);
+    const auto count = [&](unsigned char byte) {
+        return static_cast<std::size_t>(
+            std::count(fed.begin(), fed.end(), static_cast<char>(byte)));
+    };
+    std::size_t breaks = 0;
+    std::size_t suspends = 0;
+    for (const auto& input : out) {
+        if (const auto* key = std::get_if<KeyPress>(&input)) {
+            require(static_cast<int>(key->key) < kKeys, "a key is a known key");
+            if (key->key == Key::Break) ++breaks;
         }
-        const bool escapeWasHeld = decoder.holdsEscape();
-        const std::vector<DecodedKey> keys = decoder.feed(token);
-        const auto* character = std::get_if<char32_t>(&token);
-        const auto* named = std::get_if<NamedKey>(&token);
+        if (std::holds_alternative<terminal::SuspendRequest>(input)) ++suspends;
+    }
+    require(breaks == count(3), "every Ctrl+C is a Break, and only Ctrl+C is");
+    require(suspends == count(26), "every Ctrl+Z suspends, and only Ctrl+Z does");
+}
 
-        require(keys.size() <= 2, "a token completes at most two keys");
-        if (keys.size() == 2) require(isKey(keys[0], Key::Escape), "of two keys, Esc comes first");
-        require(decoder.holdsEscape() == (character && *character == kEscape),
-                "only an Esc is held back");
-        for (const DecodedKey& key : keys) {
-            if (isKey(key, Key::Break)) require(character && *character == 3, "Break is Ctrl+C");
-            if (std::holds_alternative<SuspendRequest>(key))
-                require(character && *character == 26, "a suspend is Ctrl+Z");
-            if (isKey(key, Key::AltF4))
-                require(named && (*named == NamedKey::AltF4 ||
-                                  (escapeWasHeld && *named == NamedKey::F4)),
-                        "Alt+F4 takes an Alt+F4 or an Esc before F4");
-            if (isKey(key, Key::AltCharacter) || isKey(key, Key::AltSpace))
-                require(escapeWasHeld, "Alt comes from a held Esc");
+// Mouse reports of any numbers, seen from any origin.
+void fuzzMouseMapping(ByteReader& bytes) {
+    while (!bytes.empty()) {
+        terminal::TerminalMouse report{static_cast<MouseAction>(bytes.next() % 4),
+                                       static_cast<int>(bytes.next32()),
+                                       static_cast<int>(bytes.next32())};
+        const int originX = bytes.next();
+        const int originY = bytes.next();
+        if (const auto event = terminal::mouseEventFrom(report, originX, originY)) {
+            require(event->column >= 0 && event->column < kScreenColumns && event->row >= 0 &&
+                        event->row < kScreenRows,
+                    "a mouse event lies on the screen");
+            require(static_cast<long long>(event->column) + originX == report.column &&
+                        static_cast<long long>(event->row) + originY == report.row,
+                    "a mouse event keeps the reported cell");
         }
     }
 }
@@ -254,9 +257,9 @@ void fuzzProgram(ByteReader& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader bytes(data, size);
-    switch (bytes.next() % 4) {
+    switch (bytes.next() % 5) {
         case 0:
-            fuzzKeyDecoder(bytes);
+            fuzzInputDecoder(bytes);
             break;
         case 1:
             fuzzSurfaces(bytes);
@@ -264,8 +267,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2:
             fuzzMessageBox(bytes);
             break;
-        default:
+        case 3:
             fuzzProgram(bytes);
+            break;
+        default:
+            fuzzMouseMapping(bytes);
             break;
     }
     return 0;
