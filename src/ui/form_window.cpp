@@ -172,6 +172,7 @@ Target FormWindow::State::targetAt(int column, int row) const {
 }
 
 // A press over an open menu works in it; anywhere else it closes the menus and goes no further.
+// A menu bar that is only lit, with no menu open, does not hold the press back.
 // Returns whether the press counts towards a click.
 bool FormWindow::State::press(const Target& target) {
     using Where = Target::Where;
@@ -182,6 +183,10 @@ bool FormWindow::State::press(const Target& target) {
         }
         if (target.where != Where::InsideMenu) controlMenu.close();
         return false;
+    }
+    if (menuBar.active() && !menuBar.dropDownOpen() && target.where != Where::MenuTitle) {
+        // Only the bar is lit (F10 or Esc): the press leaves it and goes where it lands.
+        menuBar.close();
     }
     if (menuBar.active()) {
         switch (target.where) {

@@ -184,6 +184,18 @@ TEST_F(Menus, AClickElsewhereClosesTheMenusAndDoesNothingMore) {
     }
 }
 
+TEST_F(Menus, AClickWhileOnlyTheBarIsLitGoesWhereItLands) {
+    for (const Key lit : {Key::Escape, Key::F10}) {
+        keys({lit});
+        ASSERT_TRUE(window.menuOpen());
+        EXPECT_EQ(click(find("How to play", 22), 22).click, kHowto);
+        EXPECT_FALSE(window.menuOpen());
+    }
+    keys({Key::F10});
+    EXPECT_EQ(click(find("My vacation:", 1), 1).click, kMyvac) << "a title still opens its menu";
+    EXPECT_TRUE(window.menuOpen());
+}
+
 TEST_F(Menus, KeysWorkOnADropDownOpenedByMouse) {
     click(find("My Mother in Law: ", 1), 1);
     EXPECT_EQ(keys({Key::Down, Key::Enter}).click, kUglymil);
