@@ -74,22 +74,21 @@ int main(int argc, char** argv) {
     quipola::openMissingStandardDescriptors();
     std::setlocale(LC_ALL, "");
     std::set_terminate(onUncaughtException);
+    // Libraries below us (ALSA, SDL's drivers) talk on stderr; while the form is up that would
+    // land in the middle of it. Its descriptors are taken first: without them nothing is drawn.
+    quipola::StderrParking stderrParking;
+    if (!stderrParking.prepare()) {
+        std::fputs("quipola: no file descriptor left to keep library messages off the screen\n",
+                   stderr);
+        return kStartFailure;
+    }
     std::string error;
     auto terminal = quipola::CursesTerminal::open(error);
     if (!terminal) {
         std::fprintf(stderr, "quipola: %s\n", error.c_str());
         return kStartFailure;
     }
-
-    // Libraries below us (ALSA, SDL's drivers) talk on stderr; while the form is up that would
-    // land in the middle of it. Without a descriptor to park it with, nothing is drawn.
-    quipola::StderrParking stderrParking;
-    if (!stderrParking.park()) {
-        terminal->restore();
-        std::fputs("quipola: no file descriptor left to keep library messages off the screen\n",
-                   stderr);
-        return kStartFailure;
-    }
+    stderrParking.park();
     gStderrParking = &stderrParking;
 
     const auto cause = play(*terminal);

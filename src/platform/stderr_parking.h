@@ -13,17 +13,22 @@ class StderrParking {
     StderrParking(const StderrParking&) = delete;
     StderrParking& operator=(const StderrParking&) = delete;
 
-    // Sends stderr to /dev/null. Returns whether it is parked: not when no descriptor is left
-    // for /dev/null and the saved copy.
-    bool park();
+    // Takes the descriptors that parking needs (a copy of stderr, /dev/null) without parking
+    // yet; false when none are left.
+    bool prepare();
+
+    // Sends stderr to /dev/null (preparing first if need be); nothing if no descriptor is left.
+    void park();
 
     // Gives the original stderr back. Does nothing if not parked.
     void release();
 
-    bool parked() const { return saved_ >= 0; }
+    bool parked() const { return parked_; }
 
   private:
     int saved_ = -1;
+    int devNull_ = -1;
+    bool parked_ = false;
 };
 
 // Puts /dev/null on any of descriptors 0, 1 and 2 that the program was started without, before

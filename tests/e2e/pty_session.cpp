@@ -76,6 +76,15 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
         if (!options.stdoutIsTerminal) dup2(null, STDOUT_FILENO);
         if (null > STDERR_FILENO) close(null);
     }
+    if (options.stderrClosed) close(STDERR_FILENO);
+    if (options.openFilesLimit) {
+        const rlimit files{*options.openFilesLimit, *options.openFilesLimit};
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+    if (options.addressSpaceLimit) {
+        const rlimit space{*options.addressSpaceLimit, *options.addressSpaceLimit};
+        setrlimit(RLIMIT_AS, &space);
+    }
     execve(argv[0], argv, envp);
     constexpr char kMessage[] = "pty_session: cannot run the program\n";
     [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
@@ -380,6 +389,14 @@ void PtySession::resize(int columns, int rows) {
     size.ws_col = static_cast<unsigned short>(columns);
     size.ws_row = static_cast<unsigned short>(rows);
     ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH to the program
+}
+
+void PtySession::resizeQuietly(int columns, int rows) {
+    if (master_ < 0) return;
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    ioctl(master_, TIOCSWINSZ, &size);
 }
 
 void PtySession::sendSignal(int signal) {

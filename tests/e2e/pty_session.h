@@ -46,7 +46,11 @@ struct SessionOptions {
     int rows = 25;
     bool stdinIsTerminal = true;      // otherwise /dev/null
     bool stdoutIsTerminal = true;     // otherwise /dev/null
+    bool stderrClosed = false;        // started with 2>&-
     std::vector<int> ignoredSignals;  // as nohup would leave SIGHUP; the rest start as default
+    // Limits as ulimit -n and ulimit -v (in bytes) would set them; none when not given.
+    std::optional<unsigned long> openFilesLimit;
+    std::optional<unsigned long> addressSpaceLimit;
     // Changes to the environment, which starts as PATH, HOME, TERM=xterm-256color, LANG=C.UTF-8
     // and any sanitizer options of the test itself. A value of nullopt removes the variable.
     std::vector<std::pair<std::string, std::optional<std::string>>> environment;
@@ -105,6 +109,9 @@ class PtySession {
 
     // Changes the terminal's size, as a user dragging the window would.
     void resize(int columns, int rows);
+    // Changes only the pty's size, leaving the emulator as it is: for a test that has stopped
+    // reading the program's output on purpose.
+    void resizeQuietly(int columns, int rows);
     void sendSignal(int signal);
     // Closes the terminal from this side, as a closed window or a dropped connection does. The
     // screen and output stay as they were; waitExit still reaps the program.

@@ -234,18 +234,6 @@ class FloodMaker {
     std::mt19937 random_;
 };
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 // AddressSanitizer holds freed memory back for a while (256 MB by default) to catch late uses;
 // the program's own growth is what is looked at, so the quarantine is kept small and allowed for.
 constexpr long kQuarantineMegabytes = 16;

@@ -330,6 +330,56 @@ inline void expectTerminalGivenBack(const PtySession& session) {
 
 // --- the process -------------------------------------------------------------------------------
 
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressSanitizer = true;
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+
+inline constexpr std::string_view kStoppedMarker = "shell: the job has stopped";
+
+// A shell as the user has one: bash in monitor mode runs the program as a foreground job of its
+// own; when the job stops, bash takes the terminal back, runs `afterStop`, says so and waits for
+// a line, then resumes the job with fg. bash without a terminal of its own does not reset the
+// terminal's modes when a job stops, so what is seen then is what the program left.
+inline SessionOptions underJobControl(SessionOptions options, const std::string& afterStop = "") {
+    options.arguments = {"-c",
+                         "set -m\n"
+                         "\"$0\"\n" +
+                             afterStop +
+                             "\nprintf '\\n%s\\n' '" + std::string(kStoppedMarker) +
+                             "'\n"
+                             "read -r line\n"
+                             "fg %1 >/dev/null\n",
+                         options.program};
+    options.program = "/bin/bash";
+    return options;
+}
+
+// The process the shell started, found among its children.
+inline std::optional<pid_t> childOf(pid_t parent) {
+    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) +
+                           "/children");
+    pid_t child = 0;
+    if (children >> child) return child;
+    return std::nullopt;
+}
+
+// One letter of /proc/<pid>/stat: R, S, T (stopped), Z...
+inline char processState(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const std::size_t end = text.rfind(')');
+    return end == std::string::npos || end + 2 >= text.size() ? '?' : text[end + 2];
+}
+
 // A field of /proc/<pid>/status in kilobytes (VmHWM, VmRSS), if the process is there.
 inline std::optional<long> statusKilobytes(pid_t pid, std::string_view field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");

@@ -21,44 +21,6 @@
 namespace quipola::e2e::robust {
 namespace {
 
-constexpr std::string_view kStoppedMarker = "shell: the job has stopped";
-
-// A shell as the user has one: bash in monitor mode runs the program as a foreground job of its
-// own; when the job stops, bash takes the terminal back, says so and waits for a line, then
-// resumes the job with fg. bash without a terminal of its own does not reset the terminal's
-// modes when a job stops, so what is seen then is what the program left.
-SessionOptions underJobControl(SessionOptions options) {
-    options.arguments = {"-c",
-                         "set -m\n"
-                         "\"$0\"\n"
-                         "printf '\\n%s\\n' '" +
-                             std::string(kStoppedMarker) +
-                             "'\n"
-                             "read -r line\n"
-                             "fg %1 >/dev/null\n",
-                         options.program};
-    options.program = "/bin/bash";
-    return options;
-}
-
-// The process the shell started, found among its children.
-std::optional<pid_t> childOf(pid_t parent) {
-    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) +
-                           "/children");
-    pid_t child = 0;
-    if (children >> child) return child;
-    return std::nullopt;
-}
-
-// One letter of /proc/<pid>/stat: R, S, T (stopped), Z...
-char processState(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text;
-    std::getline(stat, text);
-    const std::size_t end = text.rfind(')');
-    return end == std::string::npos || end + 2 >= text.size() ? '?' : text[end + 2];
-}
-
 enum class Stop { CtrlZ, SigTstp, SigStop };
 
 struct SuspendCase {

@@ -43,6 +43,7 @@ struct Shared {
     std::atomic<bool> resized{false};
     std::atomic<bool> resumed{false};
     bool canSuspend = false;
+    bool canStopInBackground = false;  // SIGTTOU stops the process (no shell set it ignored)
     Sequence leave;
     Sequence reenter;
     termios original{};
@@ -66,10 +67,15 @@ void giveBackNow() {
     tcsetattr(kOutputFd, TCSANOW, &gShared.original);
 }
 
-// Async-signal-safe. Only a process in the terminal's foreground may take it: one resumed in
-// the background (bg, a stray SIGCONT) waits quietly until it is brought forward.
-void takeBackIfForeground() {
-    if (!gShared.suspended.load() || tcgetpgrp(kOutputFd) != getpgrp()) return;
+// Async-signal-safe. Only a process in the terminal's foreground may take it. One resumed in the
+// background (bg, a stray SIGCONT) stops again, as any job that needs its terminal does there,
+// and is continued when fg brings it forward.
+void takeBackOrWaitForForeground() {
+    if (!gShared.suspended.load()) return;
+    if (tcgetpgrp(kOutputFd) != getpgrp()) {
+        if (gShared.canStopInBackground) raise(SIGTTOU);
+        return;
+    }
     tcsetattr(kOutputFd, TCSANOW, &gShared.program);
     writeWithin(kOutputFd, gShared.reenter.bytes, gShared.reenter.length, kGiveBackLimit);
     gShared.suspended = false;
@@ -116,13 +122,13 @@ void onStopSignal(int) {
     raise(SIGTSTP);
     unblock(SIGTSTP);  // the stop happens here, until SIGCONT
     sigaction(SIGTSTP, &ours, nullptr);
-    takeBackIfForeground();
+    takeBackOrWaitForForeground();
     errno = savedErrno;
 }
 
 void onContinueSignal(int) {
     const int savedErrno = errno;
-    takeBackIfForeground();
+    takeBackOrWaitForForeground();
     // Stopped by SIGSTOP, the terminal was never given back, but its size may have changed and
     // anything may have been drawn over it.
     if (gShared.owned.load()) {
@@ -201,6 +207,9 @@ bool install() {
     auto& slots = installedSlots();
     slots = handlerSlots();
     gShared.canSuspend = false;
+    struct sigaction terminalOutput {};
+    sigaction(SIGTTOU, nullptr, &terminalOutput);
+    gShared.canStopInBackground = terminalOutput.sa_handler == SIG_DFL;
     for (HandlerSlot& slot : slots) {
         sigaction(slot.signal, nullptr, &slot.previous);
         const bool startedIgnored = slot.previous.sa_handler == SIG_IGN;
