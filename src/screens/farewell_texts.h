@@ -14,18 +14,18 @@ struct Blessing {
 };
 
 // Drawn at random on the way out. Entry 0 is the old saying; the others are wishes, each naming a
-// great crowd of something unpleasant and what it shall never do to the user.
+// great crowd of somebody or something and the one thing it shall never do to the user.
 inline constexpr std::array<Blessing, 10> kBlessings = {{
     {"A bird in a hand", "can get very messy!"},
-    {"May ten thousand pigeons", "never mistake your new hat for a statue."},
-    {"May a thousand mothers-in-law", "never find out where you live."},
-    {"May a thousand door-to-door salesmen", "never ring your bell at dinnertime."},
-    {"May ten thousand mosquitoes", "never find the hole in your screen door."},
-    {"May ten thousand crying babies", "never get the seat behind yours on a long flight."},
-    {"May a thousand wet dogs", "never shake themselves dry next to you."},
-    {"May a thousand fleas", "never pick your dog for their summer vacation."},
-    {"May ten thousand tax collectors", "never learn how to spell your name."},
-    {"May a thousand bed legs", "never find your little toe in the dark."},
+    {"May ten thousand pigeons", "never hold their annual meeting on your new car."},
+    {"May a thousand mothers-in-law", "never notice that your sofa folds out into a bed."},
+    {"May ten thousand old friends", "never find out you own a pickup truck."},
+    {"May ten thousand mosquitoes", "never tell their friends you're delicious."},
+    {"May ten thousand toddlers with drums", "never pick you as their favorite uncle."},
+    {"May ten thousand Christmas carolers", "never learn all the verses."},
+    {"May a thousand grandmothers", "never decide you look a little thin."},
+    {"May a thousand long-lost cousins", "never find you the week you win the lottery."},
+    {"May a thousand barbers", "never say ''Oops'' while standing behind you."},
 }};
 
 // Printed into the joke box ahead of entry 0 only.
