@@ -26,7 +26,8 @@ constexpr int kFirstFrameRuns = 20;
 constexpr int kKeyPresses = 200;
 constexpr std::chrono::seconds kIdleLength{10};
 
-constexpr double kFirstFrameRatioGoal = 1.5;  // against the floor program
+constexpr double kFirstFrameRatioGoal = 1.5;        // against the floor program
+constexpr double kFirstFrameDialogRatioGoal = 1.0;  // below dialog --msgbox: the goal that counts
 constexpr double kBytesRatioGoal = 2.0;       // against the floor for the changed cells
 constexpr double kPauseCpuGoalPercent = 1.0;
 constexpr double kKeyLatencyGoalMilliseconds = 1.0;
@@ -87,11 +88,13 @@ void addFirstFrameRows(std::vector<Row>& rows, const FirstFrames& frames) {
     }
     if (frames.quipola.measured && frames.dialog.measured) {
         const double ratio = quipola / median(frames.dialog.milliseconds);
-        rows.push_back({"first frame, Quipola ÷ dialog (medians)", format("%.2f×", ratio), "< 1×",
-                        yesNo(ratio < 1)});
+        rows.push_back({"first frame, Quipola ÷ dialog (medians)", format("%.2f×", ratio),
+                        format("< %.0f×", kFirstFrameDialogRatioGoal),
+                        yesNo(ratio < kFirstFrameDialogRatioGoal)});
     } else {
         rows.push_back(
-            {"first frame, Quipola ÷ dialog", "not measured: " + frames.dialog.note, "< 1×", ""});
+            {"first frame, Quipola ÷ dialog", "not measured: " + frames.dialog.note,
+             format("< %.0f×", kFirstFrameDialogRatioGoal), ""});
     }
 }
 

@@ -141,6 +141,9 @@ TEST(RobustLimits, FewFileDescriptorsRefuseCleanlyOrRunCleanly) {
         SessionOptions options = quipolaSession();
         options.openFilesLimit = limit;
         options.set("SDL_AUDIODRIVER", "alsa");  // a real driver, which talks when it fails
+        // ncurses keeps the little it allocated when newterm fails for want of a descriptor;
+        // in a sanitized build that would be reported as a leak of ours, on the terminal.
+        if (kAddressSanitizer) options.set("ASAN_OPTIONS", "detect_leaks=0");
         PtySession session(options);
         const bool drawn = session.waitFor(
             [](const PtySession& s) { return s.outputEnded() || formShownAt(s, originOf(s)); });

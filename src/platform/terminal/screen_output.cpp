@@ -72,7 +72,7 @@ std::optional<int> ScreenOutput::pairFor(int fg, int bg) {
 }
 
 // False when no colour pair was left for this cell.
-bool ScreenOutput::putCell(int column, int row, const Cell& cell) {
+bool ScreenOutput::characterFor(const Cell& cell, cchar_t& character) {
     const TerminalColours colours = terminalColours(cell.text, cell.back, colours_);
     attr_t attributes = A_NORMAL;
     if (colours.bold) attributes |= A_BOLD;
@@ -80,9 +80,14 @@ bool ScreenOutput::putCell(int column, int row, const Cell& cell) {
     int pair = 0;
     bool complete = true;
     if (colours_ >= 8) {
-        const std::optional<int> found = pairFor(colours.fg, colours.bg);
-        complete = found.has_value();
-        pair = found.value_or(0);
+        int& known =
+            pairsByCellColours_[static_cast<std::size_t>((cell.text & 15) * 16 + (cell.back & 15))];
+        if (known == 0) {
+            const std::optional<int> found = pairFor(colours.fg, colours.bg);
+            complete = found.has_value();
+            known = found.value_or(0);
+        }
+        pair = known;
     }
 
     wchar_t text[CCHARW_MAX + 1] = {};
@@ -102,34 +107,49 @@ bool ScreenOutput::putCell(int column, int row, const Cell& cell) {
             }
         }
     }
-    cchar_t character;
     // The pair goes through the int argument: short pair numbers stop at 32767.
     setcchar(&character, text, attributes, 0, &pair);
-    mvwadd_wch(stdscr, placement_.originRow + row, placement_.originColumn + column, &character);
+    return complete;
+}
+
+// Puts the cells in runs: one call for each stretch of changed cells on a row, which costs
+// ncurses far less than a call for each cell.
+bool ScreenOutput::putCells(const CellGrid& cells, bool everyCell) {
+    bool complete = true;
+    std::array<cchar_t, kScreenColumns> run{};
+    for (int row = 0; row < kScreenRows; ++row) {
+        int column = 0;
+        while (column < kScreenColumns) {
+            const auto changed = [&](int c) {
+                return everyCell || !drawnValid_ || cellAt(cells, c, row) != cellAt(drawn_, c, row);
+            };
+            if (!changed(column)) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            int length = 0;
+            for (; column < kScreenColumns && changed(column); ++column) {
+                complete = characterFor(cellAt(cells, column, row),
+                                        run[static_cast<std::size_t>(length++)]) &&
+                           complete;
+            }
+            mvwadd_wchnstr(stdscr, placement_.originRow + row, placement_.originColumn + start,
+                           run.data(), length);
+        }
+    }
     return complete;
 }
 
 void ScreenOutput::putGrid(const CellGrid& given, bool everyCell) {
     const CellGrid cells = withBlanksInNeighbourColours(given);
-    bool complete = true;
-    for (int row = 0; row < kScreenRows; ++row) {
-        for (int column = 0; column < kScreenColumns; ++column) {
-            const Cell& cell = cellAt(cells, column, row);
-            if (everyCell || !drawnValid_ || cell != cellAt(drawn_, column, row)) {
-                complete = putCell(column, row, cell) && complete;
-            }
-        }
-    }
-    if (!complete && !pairs_.empty()) {
+    if (!putCells(cells, everyCell) && !pairs_.empty()) {
         // The pairs ran out (an eight-colour terminal has fewer pairs than combinations): start
         // over with only the combinations on screen now.
         pairs_.clear();
+        pairsByCellColours_.fill(0);
         nextPair_ = 1;
-        for (int row = 0; row < kScreenRows; ++row) {
-            for (int column = 0; column < kScreenColumns; ++column) {
-                putCell(column, row, cellAt(cells, column, row));
-            }
-        }
+        putCells(cells, true);
     }
     drawn_ = cells;
     drawnValid_ = true;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <unordered_map>
 
 #include "platform/cell.h"
+#include "platform/terminal/curses_headers.h"
 #include "platform/terminal/terminal_size.h"
 
 namespace quipola::terminal {
@@ -27,7 +29,8 @@ class ScreenOutput {
 
   private:
     std::optional<int> pairFor(int fg, int bg);
-    bool putCell(int column, int row, const Cell& cell);
+    bool characterFor(const Cell& cell, cchar_t& character);
+    bool putCells(const CellGrid& cells, bool everyCell);
     void putGrid(const CellGrid& given, bool everyCell);
     void putNotice(TerminalSize size);
     static void flush();
@@ -35,7 +38,8 @@ class ScreenOutput {
     bool utf8_ = true;
     int colours_ = 0;
     int maxPairs_ = 0;
-    std::unordered_map<int, int> pairs_;  // terminal (fg * 256 + bg) to colour pair
+    std::unordered_map<int, int> pairs_;         // terminal (fg * 256 + bg) to colour pair
+    std::array<int, 256> pairsByCellColours_{};  // the same by a cell's colours; 0 not yet known
     int nextPair_ = 1;
     Placement placement_;
     CellGrid drawn_{};  // what the screen holds at the origin
