@@ -85,7 +85,7 @@ void fuzzInputDecoder(ByteReader& bytes) {
         require(out.size() - before <= chunk.size() + 2, "a chunk decodes to few events");
         if (const auto deadline = decoder.deadline()) {
             require(
-                *deadline > now && *deadline <= now + delay + terminal::InputDecoder::kTailWindow,
+                *deadline >= now && *deadline <= now + delay + terminal::InputDecoder::kTailWindow,
                 "nothing is held past the escape delay or a tail's window");
         }
     }

@@ -104,10 +104,11 @@ void InputDecoder::giveUp(Time now, std::vector<DecodedInput>& out) {
     while (escapes < given.size() && static_cast<unsigned char>(given[escapes]) == kEscape) {
         ++escapes;
     }
+    if (escapes == 0) return;  // a cut-off UTF-8 character is simply dropped
     const bool onlyEscapes = escapes == given.size();
     const std::size_t lone = onlyEscapes ? escapes : escapes - 1;
     for (std::size_t i = 0; i < lone; ++i) out.emplace_back(plain(Key::Escape));
-    if (onlyEscapes || escapes == 0) return;  // a cut-off UTF-8 character is simply dropped
+    if (onlyEscapes) return;
     held_ = given.substr(lone);
     abandoned_ = true;
     deadline_ = now + kTailWindow;

@@ -111,6 +111,7 @@ const std::vector<Case>& cases() {
          "\xC3\x03\xE2\x03\xF0\x9F\x03",
          {key(Key::Break), key(Key::Break), key(Key::Break)}},
         {"stray continuation bytes", "\x80\xBFx", {character('x')}},
+        {"a character cut off at the end is dropped", "a\xE2\x98", {character('a')}},
         {"overlong and surrogate forms", "\xC0\xAF\xE0\x80\xAF\xED\xA0\x80z", {character('z')}},
         {"a broken sequence lets the next byte through", "\x1b[1;\x03", {key(Key::Break)}},
         {"an endless sequence is noise to its end",
