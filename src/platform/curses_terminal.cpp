@@ -26,6 +26,10 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
+// Only one terminal can be open at a time: the signal handlers that give it back are
+// process-wide.
+bool gOpened = false;
+
 // How long a terminal that has stopped reading may hold up a write that must not hang.
 constexpr std::chrono::milliseconds kWriteLimit{250};
 
@@ -64,6 +68,7 @@ struct CursesTerminal::Impl {
     SCREEN* screen = nullptr;
     std::string name;    // TERM
     termios original{};  // the modes before the run
+    termios program{};   // the modes of the run: raw, no echo
     std::optional<terminal::ScreenOutput> output;
     terminal::TerminalInput input;
     terminal::TerminalSize size;
@@ -94,8 +99,6 @@ struct CursesTerminal::Impl {
                                   terminal::capability("cnorm") + terminal::capability("rmcup");
         const std::string reenter =
             terminal::capability("smcup") + terminal::capability("civis") + mouse.on;
-        termios program{};
-        tcgetattr(kOutputFd, &program);
         terminal::signal_guard::setSequences(leave, reenter, original, program);
         redrawWhole();
         // After ncurses' own start has gone out, so that the reports land in the program's modes.
@@ -149,6 +152,7 @@ struct CursesTerminal::Impl {
             if (errno != EINTR && errno != EAGAIN) endOfInput = true;
             return;
         }
+        if (fds[0].revents != 0) terminal::signal_guard::drainWakeups();
         const auto now = monotonicNow();
         if (reads && fds[1].revents != 0) {
             if ((fds[1].revents & POLLNVAL) != 0 ||
@@ -164,8 +168,7 @@ struct CursesTerminal::Impl {
 };
 
 std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
-    static bool opened = false;
-    if (opened) {
+    if (gOpened) {
         error = "the terminal is already in use";
         return nullptr;
     }
@@ -217,13 +220,12 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
 
     // Nothing is sent until the first frame: a start that fails after this point leaves no
     // trace on the terminal but its modes, which a signal puts back too.
-    termios program{};
-    tcgetattr(kOutputFd, &program);
-    terminal::signal_guard::setSequences({}, {}, original, program);
+    tcgetattr(kOutputFd, &impl->program);
+    terminal::signal_guard::setSequences({}, {}, original, impl->program);
     terminal::signal_guard::markTaken();
     registerExitHook();
     impl->active = true;
-    opened = true;
+    gOpened = true;
     return std::unique_ptr<CursesTerminal>(new CursesTerminal(std::move(impl)));
 }
 
@@ -287,23 +289,22 @@ void CursesTerminal::restore() {
     Impl& impl = *impl_;
     if (!impl.active) return;
     impl.active = false;
-    if (terminal::signal_guard::owned()) {
+    // Stopped in the background, the terminal was given back already, and touching it would
+    // stop the process again.
+    const bool owned = terminal::signal_guard::owned();
+    if (owned) {
         terminal::writeWithin(kOutputFd, impl.mouseOff.data(), impl.mouseOff.size(), kWriteLimit);
         if (!impl.mouseOff.empty()) drainInput();
     }
     // The leave sequence, then the modes the terminal had: ncurses' own endwin would wait for
     // a terminal that no longer reads.
     terminal::signal_guard::giveBack();
-    tcsetattr(kOutputFd, TCSANOW, &impl.original);
-    tcflush(kInputFd, TCIFLUSH);
+    if (owned) tcflush(kInputFd, TCIFLUSH);
     delscreen(impl.screen);
     impl.screen = nullptr;
     terminal::signal_guard::uninstall();
+    gOpened = false;
 }
-
-}  // namespace quipola
-
-namespace quipola {
 
 void CursesTerminal::leaveInEmergency() {
     terminal::signal_guard::giveBack();

@@ -47,16 +47,6 @@ std::string x10Motion(ReportCell at) {
     return x10Report(35, at);
 }
 
-// Ctrl+C ends the run with "*Break*" and status 0, and the terminal is as it was.
-void expectBreakEnding(PtySession& session) {
-    session.sendBytes("\x03");
-    const std::optional<ExitStatus> status = session.waitExit(kPromptly);
-    ASSERT_TRUE(status) << "still running; the screen:\n" << session.screenDump();
-    EXPECT_TRUE(status->exitedWith(0)) << status->describe();
-    EXPECT_TRUE(session.screenContains(kBreakMessage)) << session.screenDump();
-    expectTerminalGivenBack(session);
-}
-
 // --- a report cut off during About
 // ----------------------------------------------------------------
 
@@ -188,11 +178,7 @@ TEST_P(RobustBadUtf8, CtrlCStillBreaks) {
     PtySession session(quipolaSession());
     ASSERT_TRUE(waitForForm(session));
     session.sendBytes(GetParam());
-    const std::optional<ExitStatus> status = session.waitExit(kPromptly);
-    ASSERT_TRUE(status) << "Ctrl+C was swallowed; the screen:\n" << session.screenDump();
-    EXPECT_TRUE(status->exitedWith(0)) << status->describe();
-    EXPECT_TRUE(session.screenContains(kBreakMessage)) << session.screenDump();
-    expectTerminalGivenBack(session);
+    expectEndedByBreak(session);
 }
 
 INSTANTIATE_TEST_SUITE_P(Robust, RobustBadUtf8,

@@ -18,7 +18,7 @@ void pressHowToPlayByKeys(PtySession& session) {
 
 // Ends the run with Alt+F4 and checks that all was well.
 void expectCleanClose(PtySession& session) {
-    session.sendKey(static_cast<VTermKey>(VTERM_KEY_FUNCTION(4)), VTERM_MOD_ALT);
+    session.sendFunctionKey(4, VTERM_MOD_ALT);
     const std::optional<ExitStatus> status = session.waitExit(kPromptly);
     ASSERT_TRUE(status) << "still running; the screen:\n" << session.screenDump();
     EXPECT_TRUE(status->exitedWith(0)) << status->describe();
@@ -208,7 +208,7 @@ TEST(RobustLimits, LittleMemoryEndsWithTheTerminalGivenBackAndTheReasonShown) {
         pressHowToPlayByKeys(session);
         session.waitFor([](const PtySession& s) { return s.screenContains(kHowToPlayText); },
                         2'000ms);
-        session.sendKey(static_cast<VTermKey>(VTERM_KEY_FUNCTION(4)), VTERM_MOD_ALT);
+        session.sendFunctionKey(4, VTERM_MOD_ALT);
         const std::optional<ExitStatus> status = session.waitExit(kPromptly);
         ASSERT_TRUE(status) << "still running; the screen:\n" << session.screenDump();
         expectTerminalGivenBack(session);

@@ -51,11 +51,7 @@ TEST_P(RobustResumeResized, ReadsTheSizeAgain) {
             "This one is " + std::to_string(c.columns) + " x " + std::to_string(c.rows) + ".";
         EXPECT_TRUE(waitForText(session, actual));
     }
-    session.sendCharacter(U'c', VTERM_MOD_CTRL);
-    const std::optional<ExitStatus> status = session.waitExit(kPromptly);
-    ASSERT_TRUE(status) << "still running; the screen:\n" << session.screenDump();
-    EXPECT_TRUE(status->exitedWith(0)) << status->describe();
-    expectTerminalGivenBack(session);
+    expectBreakEnding(session);
 }
 
 INSTANTIATE_TEST_SUITE_P(Robust, RobustResumeResized,
@@ -89,10 +85,7 @@ TEST_P(RobustResumeInBackground, LeavesTheTerminalToTheShellUntilForeground) {
     ASSERT_TRUE(session.waitFor([](const PtySession& s) {
         return s.alternateScreen() && formShownAt(s, originOf(s));
     })) << session.screenDump();
-    session.sendCharacter(U'c', VTERM_MOD_CTRL);
-    const std::optional<ExitStatus> status = session.waitExit(kPromptly);
-    ASSERT_TRUE(status) << "still running; the screen:\n" << session.screenDump();
-    expectTerminalGivenBack(session);
+    expectBreakEnding(session);
 }
 
 INSTANTIATE_TEST_SUITE_P(Robust, RobustResumeInBackground,

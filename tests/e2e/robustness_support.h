@@ -328,6 +328,20 @@ inline void expectTerminalGivenBack(const PtySession& session) {
     expectTerminalGivenBack(session, session.modesAtExit());
 }
 
+// The run ends promptly as Ctrl+C ends it: "*Break*", status 0, and the terminal as it was.
+inline void expectEndedByBreak(PtySession& session) {
+    const std::optional<ExitStatus> status = session.waitExit(kPromptly);
+    ASSERT_TRUE(status) << "still running; the screen:\n" << session.screenDump();
+    EXPECT_TRUE(status->exitedWith(0)) << status->describe();
+    EXPECT_TRUE(session.screenContains(kBreakMessage)) << session.screenDump();
+    expectTerminalGivenBack(session);
+}
+
+inline void expectBreakEnding(PtySession& session) {
+    session.sendCharacter(U'c', VTERM_MOD_CTRL);
+    expectEndedByBreak(session);
+}
+
 // --- the process -------------------------------------------------------------------------------
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -352,8 +366,7 @@ inline SessionOptions underJobControl(SessionOptions options, const std::string&
     options.arguments = {"-c",
                          "set -m\n"
                          "\"$0\"\n" +
-                             afterStop +
-                             "\nprintf '\\n%s\\n' '" + std::string(kStoppedMarker) +
+                             afterStop + "\nprintf '\\n%s\\n' '" + std::string(kStoppedMarker) +
                              "'\n"
                              "read -r line\n"
                              "fg %1 >/dev/null\n",

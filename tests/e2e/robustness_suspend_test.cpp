@@ -132,12 +132,7 @@ TEST_P(RobustSuspend, TheTerminalIsGivenBackAndTheScreenComesBackWhole) {
     EXPECT_EQ(session.mouseMode(), VTERM_PROP_MOUSE_MOVE) << "the mouse was not taken again";
 
     // And it still answers: Ctrl+C ends the run as always.
-    session.sendCharacter(U'c', VTERM_MOD_CTRL);
-    const std::optional<ExitStatus> status = session.waitExit(kPromptly);
-    ASSERT_TRUE(status) << "still running; the screen:\n" << session.screenDump();
-    EXPECT_TRUE(status->exitedWith(0)) << status->describe();
-    expectTerminalGivenBack(session);
-    EXPECT_TRUE(session.screenContains(kBreakMessage)) << session.screenDump();
+    expectBreakEnding(session);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -173,15 +173,8 @@ void InputDecoder::settle(Time now, std::vector<DecodedInput>& out) {
             // A broken start of one Esc is the Esc key; anything longer is noise.
             if (!dropped && escape && scan.length == 1) out.emplace_back(plain(Key::Escape));
             held_.clear();
-            // The bytes after the break begin afresh.
-            for (const char byte : rest) {
-                if (held_.empty()) {
-                    start(static_cast<unsigned char>(byte), now, out);
-                } else {
-                    held_.push_back(byte);
-                    settle(now, out);
-                }
-            }
+            // The bytes after the break begin afresh, as if they arrived just now.
+            for (const char byte : rest) push(static_cast<unsigned char>(byte), now, out);
             return;
         }
     }

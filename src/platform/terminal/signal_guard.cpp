@@ -257,10 +257,13 @@ void suspend() {
 }
 
 Notices takeNotices() {
+    return {gShared.resized.exchange(false), gShared.resumed.exchange(false)};
+}
+
+void drainWakeups() {
     std::uint64_t count = 0;
     while (gShared.wake >= 0 && read(gShared.wake, &count, sizeof count) > 0) {
     }
-    return {gShared.resized.exchange(false), gShared.resumed.exchange(false)};
 }
 
 void uninstall() {

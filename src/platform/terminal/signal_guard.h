@@ -43,8 +43,13 @@ struct Notices {
     bool resumed = false;  // the process came back from a stop: the screen's contents are unknown
 };
 
-// What the handlers noted since the last call; drains the wake-up descriptor.
+// What the handlers noted since the last call. Costs no system call: it is asked on every
+// turn of the input wait and before every frame.
 Notices takeNotices();
+
+// Empties the wake-up descriptor once the wait has found it readable. A handler notes first and
+// wakes second, so a notice is never lost to a drain: at worst one wake-up finds nothing new.
+void drainWakeups();
 
 // Puts the previous handlers back and releases the wake-up descriptor.
 void uninstall();

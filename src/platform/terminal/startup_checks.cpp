@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/terminal/curses_headers.h"
+#include "platform/terminal/terminfo_strings.h"
 
 namespace quipola::terminal {
 
@@ -17,10 +18,8 @@ std::string descriptorsAndTermError() {
 }
 
 std::string loadedTerminalError(const std::string& name) {
-    char* move = tigetstr("cup");
-    const bool addressable = move != nullptr && move != reinterpret_cast<char*>(-1);
-    const bool usable =
-        addressable && tigetflag("gn") <= 0 && tigetflag("hc") <= 0 && name != "dumb";
+    const bool usable = !capability("cup").empty() && tigetflag("gn") <= 0 &&
+                        tigetflag("hc") <= 0 && name != "dumb";
     if (!usable) return "terminal type TERM=" + name + " cannot move its cursor";
     return {};
 }
