@@ -65,7 +65,6 @@ struct CursesTerminal::Impl {
     Impl(std::chrono::milliseconds escapeDelay, std::vector<terminal::KeyString> keys)
         : input(kInputFd, escapeDelay, std::move(keys)) {}
 
-    SCREEN* screen = nullptr;
     std::string name;    // TERM
     termios original{};  // the modes before the run
     termios program{};   // the modes of the run: raw, no echo
@@ -87,22 +86,28 @@ struct CursesTerminal::Impl {
         redrawWhole();
     }
 
-    // The first frame takes the terminal: the alternate screen (through ncurses), the cursor
-    // hidden, colours, the mouse; from here on a signal has all of that to give back.
+    // The first frame takes the terminal: the alternate screen, the line-drawing set, the
+    // cursor hidden, no wrapping at the right margin (the screen's last cell may be the
+    // terminal's), the mouse; from here on a signal has all of that to give back.
     void startDrawing() {
-        curs_set(0);
-        output.emplace();
+        output.emplace(kOutputFd);
         const terminal::MouseStrings mouse = terminal::mouseStrings(name);
         mouseOff = mouse.off;
+        const bool wrapSwitch =
+            !terminal::capability("rmam").empty() && !terminal::capability("smam").empty();
+        const std::string take = terminal::capability("smcup") + terminal::capability("enacs") +
+                                 terminal::capability("civis") +
+                                 (wrapSwitch ? terminal::capability("rmam") : std::string());
         const std::string leave = mouse.off + terminal::capability("sgr0") +
                                   terminal::capability("op") + terminal::cursorToLastLine() +
-                                  terminal::capability("cnorm") + terminal::capability("rmcup");
-        const std::string reenter =
-            terminal::capability("smcup") + terminal::capability("civis") + mouse.on;
-        terminal::signal_guard::setSequences(leave, reenter, original, program);
+                                  terminal::capability("cnorm") +
+                                  (wrapSwitch ? terminal::capability("smam") : std::string()) +
+                                  terminal::capability("rmcup");
+        terminal::signal_guard::setSequences(leave, take + mouse.on, original, program);
+        terminal::writeAll(kOutputFd, take.data(), take.size());
         redrawWhole();
-        // After ncurses' own start has gone out, so that the reports land in the program's modes.
-        terminal::writeWithin(kOutputFd, mouse.on.data(), mouse.on.size(), kWriteLimit);
+        // After the first frame, so that no report comes before there is a screen to point at.
+        terminal::writeAll(kOutputFd, mouse.on.data(), mouse.on.size());
     }
 
     void redrawWhole() {
@@ -179,48 +184,34 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
 
     termios original{};
     tcgetattr(kOutputFd, &original);
-    // The size comes from the terminal alone: LINES and COLUMNS left over in the environment
-    // would be wrong after the first resize, if not before.
-    use_env(FALSE);
-    use_tioctl(TRUE);
-    // Installed before ncurses starts, so that it leaves these signals to us.
+    // Installed before anything changes, so that a signal always finds what to give back.
     terminal::signal_guard::install();
     errno = 0;
-    SCREEN* screen = newterm(name.c_str(), stdout, stdin);
-    if (screen == nullptr) {
+    int status = 0;
+    // With a status to fill in, setupterm reports instead of printing and exiting.
+    if (setupterm(name.c_str(), kOutputFd, &status) != OK) {
         const int reason = errno;
         terminal::signal_guard::uninstall();
-        error = reason == EMFILE || reason == ENFILE
-                    ? "no file descriptor left to read the terminal type: " +
-                          std::string(std::strerror(reason))
-                    : terminal::unloadableTerminalError(name);
+        error = terminal::unloadableTerminalError(name, status, reason);
         return nullptr;
     }
     error = terminal::loadedTerminalError(name);
     if (!error.empty()) {
-        delscreen(screen);
-        tcsetattr(kOutputFd, TCSANOW, &original);  // newterm has already changed them
+        del_curterm(cur_term);
         terminal::signal_guard::uninstall();
         return nullptr;
     }
 
     auto impl = std::make_unique<Impl>(terminal::escapeDelayFrom(std::getenv("ESCDELAY")),
                                        terminal::terminalKeyStrings());
-    impl->screen = screen;
     impl->name = name;
     impl->original = original;
-    raw();
-    noecho();
-    nonl();
-    leaveok(stdscr, TRUE);
-    // Refreshing must finish even with keys waiting: show() promises the screen is up to date.
-    typeahead(-1);
-    impl->size =
-        terminal::readTerminalSize(kOutputFd).value_or(terminal::TerminalSize{COLS, LINES});
+    impl->program = terminal::rawModes(original);
+    tcsetattr(kOutputFd, TCSANOW, &impl->program);
+    impl->size = terminal::readTerminalSize(kOutputFd).value_or(terminal::TerminalSize{80, 24});
 
     // Nothing is sent until the first frame: a start that fails after this point leaves no
     // trace on the terminal but its modes, which a signal puts back too.
-    tcgetattr(kOutputFd, &impl->program);
     terminal::signal_guard::setSequences({}, {}, original, impl->program);
     terminal::signal_guard::markTaken();
     registerExitHook();
@@ -280,9 +271,9 @@ void CursesTerminal::discardPendingInput() {
 }
 
 void CursesTerminal::bell() {
-    if (impl_->active && terminal::signal_guard::owned()) {
-        beep();
-    }
+    if (!impl_->active || !terminal::signal_guard::owned()) return;
+    const std::string ring = terminal::capability("bel");
+    terminal::writeAll(kOutputFd, ring.data(), ring.size());
 }
 
 void CursesTerminal::restore() {
@@ -296,12 +287,11 @@ void CursesTerminal::restore() {
         terminal::writeWithin(kOutputFd, impl.mouseOff.data(), impl.mouseOff.size(), kWriteLimit);
         if (!impl.mouseOff.empty()) drainInput();
     }
-    // The leave sequence, then the modes the terminal had: ncurses' own endwin would wait for
-    // a terminal that no longer reads.
+    // The leave sequence, then the modes the terminal had, never waiting long on a terminal
+    // that no longer reads.
     terminal::signal_guard::giveBack();
     if (owned) tcflush(kInputFd, TCIFLUSH);
-    delscreen(impl.screen);
-    impl.screen = nullptr;
+    del_curterm(cur_term);
     terminal::signal_guard::uninstall();
     gOpened = false;
 }

@@ -9,7 +9,8 @@
 
 namespace quipola {
 
-// The real terminal, through ncursesw. Takes over standard input and output for the run: the
+// The real terminal, through its terminfo entry (ncurses' terminfo library); the program reads
+// and writes its bytes itself. Takes over standard input and output for the run: the
 // alternate screen, raw keys, the mouse, and every signal that could end or stop the run while
 // the terminal is not as the user left it. The 80 x 25 screen sits centred in a larger terminal;
 // a smaller one shows what size is needed until it is resized.

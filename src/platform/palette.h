@@ -13,7 +13,7 @@ inline constexpr std::array<int, 16> kPcTo256 = {16,  19, 34, 37, 124, 127, 130,
 inline constexpr std::array<int, 16> kPcToAnsi = {0, 4,  2,  6,  1, 5,  3,  7,
                                                   8, 12, 10, 14, 9, 13, 11, 15};
 
-// How one cell's colours reach a terminal offering `coloursAvailable` colours (ncurses COLORS).
+// How one cell's colours reach a terminal offering `coloursAvailable` colours (terminfo's colors).
 // fg and bg are terminal colour numbers, or -1 for the terminal's default where it has no colour.
 struct TerminalColours {
     int fg = -1;

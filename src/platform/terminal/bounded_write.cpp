@@ -45,4 +45,16 @@ bool writeWithin(int fd, const char* bytes, std::size_t length, std::chrono::mil
     return complete;
 }
 
+void writeAll(int fd, const char* bytes, std::size_t length) {
+    while (length > 0) {
+        const ssize_t written = write(fd, bytes, length);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        bytes += written;
+        length -= static_cast<std::size_t>(written);
+    }
+}
+
 }  // namespace quipola::terminal

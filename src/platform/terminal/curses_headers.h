@@ -1,6 +1,7 @@
 #pragma once
 
-// ncursesw with its wide-character calls, for the files of the terminal backend alone.
+// ncurses' terminfo calls (setupterm, tigetstr, tiparm), for the files of the terminal backend
+// alone.
 
 // Function-like macros such as clear() and erase() would break the standard containers' members.
 #define NCURSES_NOMACROS

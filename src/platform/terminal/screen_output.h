@@ -1,22 +1,21 @@
 #pragma once
 
-#include <array>
 #include <optional>
-#include <unordered_map>
+#include <string>
 
 #include "platform/cell.h"
-#include "platform/terminal/curses_headers.h"
+#include "platform/terminal/attribute_strings.h"
 #include "platform/terminal/terminal_size.h"
 
 namespace quipola::terminal {
 
-// Draws the cell grid through ncursesw, once its screen is set up: colours reduced to what the
-// terminal offers, code page 437 as Unicode (or line drawing and ASCII outside UTF-8), only the
-// cells that changed, and the too-small notice.
+// Draws the cell grid on the terminal with the terminal's own strings: colours reduced to what
+// it offers, code page 437 as UTF-8 (or line drawing and ASCII outside UTF-8), only the cells
+// that changed, each change of colour sent once, and the too-small notice. One write a frame.
 class ScreenOutput {
   public:
-    // Reads what the terminal offers; needs ncurses' screen started.
-    ScreenOutput();
+    // Needs the terminal's entry loaded; writes to `fd`.
+    explicit ScreenOutput(int fd);
 
     // Repaints everything for a terminal of this size: after a resize or a resume the screen's
     // contents are unknown. Shows the grid, if there is one yet, or the notice.
@@ -28,19 +27,33 @@ class ScreenOutput {
     const Placement& placement() const { return placement_; }
 
   private:
-    std::optional<int> pairFor(int fg, int bg);
-    bool characterFor(const Cell& cell, cchar_t& character);
-    bool putCells(const CellGrid& cells, bool everyCell);
-    void putGrid(const CellGrid& given, bool everyCell);
-    void putNotice(TerminalSize size);
-    static void flush();
+    struct Pen {
+        int fg = -1;
+        int bg = -1;
+        bool bold = false;
+        bool reverse = false;
+        bool lineDrawing = false;
 
+        friend bool operator==(const Pen&, const Pen&) = default;
+    };
+
+    void putCells(const CellGrid& cells, bool everyCell);
+    void putCell(const Cell& cell);
+    static int blankRunAt(const CellGrid& cells, int column, int row, int end);
+    bool eraseBlanks(const Cell& blank, int count);
+    void putNotice(TerminalSize size);
+    void moveTo(int column, int row);
+    void usePen(const Pen& pen);
+    void resetPen();
+    void flush();
+
+    int fd_;
     bool utf8_ = true;
-    int colours_ = 0;
-    int maxPairs_ = 0;
-    std::unordered_map<int, int> pairs_;         // terminal (fg * 256 + bg) to colour pair
-    std::array<int, 256> pairsByCellColours_{};  // the same by a cell's colours; 0 not yet known
-    int nextPair_ = 1;
+    AttributeStrings strings_;
+    std::string clear_;       // default colours, then the whole screen cleared
+    bool canErase_ = false;   // ech fills with the background colour (bce)
+    std::string out_;         // what the frame sends, written at once
+    std::optional<Pen> pen_;  // what the terminal draws with now; unknown after a reset of ours
     Placement placement_;
     CellGrid drawn_{};  // what the screen holds at the origin
     bool drawnValid_ = false;

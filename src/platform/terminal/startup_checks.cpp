@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/terminal/curses_headers.h"
 #include "platform/terminal/terminfo_strings.h"
@@ -24,15 +26,23 @@ std::string loadedTerminalError(const std::string& name) {
     return {};
 }
 
-std::string unloadableTerminalError(const std::string& name) {
-    int status = 0;
-    // With a status to fill in, setupterm reports instead of printing and exiting.
-    if (setupterm(name.c_str(), STDOUT_FILENO, &status) == OK) {
-        del_curterm(cur_term);
-        return "cannot start the terminal TERM=" + name;
+std::string unloadableTerminalError(const std::string& name, int status, int error) {
+    if (error == EMFILE || error == ENFILE) {
+        return "no file descriptor left to read the terminal type: " +
+               std::string(std::strerror(error));
     }
     if (status == -1) return "no terminfo database to look up TERM=" + name;
     return "unknown terminal type TERM=" + name;
+}
+
+termios rawModes(const termios& original) {
+    termios modes = original;
+    modes.c_iflag &=
+        ~static_cast<tcflag_t>(BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    return modes;
 }
 
 }  // namespace quipola::terminal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <termios.h>
+
 #include <string>
 
 namespace quipola::terminal {
@@ -12,7 +14,11 @@ std::string descriptorsAndTermError();
 // generic terminal); empty if it can. `name` is TERM.
 std::string loadedTerminalError(const std::string& name);
 
-// Why newterm could not load TERM, asked again of terminfo for a clear reason.
-std::string unloadableTerminalError(const std::string& name);
+// Why setupterm could not load TERM, from the status it gave (and errno).
+std::string unloadableTerminalError(const std::string& name, int status, int error);
+
+// The modes of the run from the modes before it: keys one by one, unechoed, Ctrl+C, Ctrl+Z and
+// Ctrl+S as plain bytes for the program to read.
+termios rawModes(const termios& original);
 
 }  // namespace quipola::terminal

@@ -48,12 +48,16 @@ std::string capabilityWith(const char* name, int parameter) {
     return expanded == nullptr ? std::string() : withoutPadding(expanded);
 }
 
-std::string cursorToLastLine() {
-    const char* move = capabilityOrNull("cup");
-    if (move == nullptr) return {};
-    // Terminals clamp the row, so this is the last line whatever the size is by then.
-    const char* expanded = tiparm(move, 998, 0);
+std::string capabilityWith(const char* name, int first, int second) {
+    const char* value = capabilityOrNull(name);
+    if (value == nullptr) return {};
+    const char* expanded = tiparm(value, first, second);
     return expanded == nullptr ? std::string() : withoutPadding(expanded);
+}
+
+std::string cursorToLastLine() {
+    // Terminals clamp the row, so this is the last line whatever the size is by then.
+    return capabilityWith("cup", 998, 0);
 }
 
 std::vector<KeyString> terminalKeyStrings() {

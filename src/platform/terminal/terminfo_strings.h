@@ -12,6 +12,7 @@ namespace quipola::terminal {
 // for a capability the entry lacks. Needs the entry loaded (setupterm or newterm).
 std::string capability(const char* name);
 std::string capabilityWith(const char* name, int parameter);
+std::string capabilityWith(const char* name, int first, int second);
 
 // Where the shell's prompt should come back on a terminal without an alternate screen.
 std::string cursorToLastLine();
