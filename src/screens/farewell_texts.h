@@ -17,15 +17,15 @@ struct Blessing {
 // great crowd of somebody or something and the one thing it shall never do to the user.
 inline constexpr std::array<Blessing, 10> kBlessings = {{
     {"A bird in a hand", "can get very messy!"},
-    {"May ten thousand pigeons", "never hold their annual meeting on your new car."},
+    {"May ten thousand toddlers", "never hear what you call the other drivers."},
     {"May a thousand mothers-in-law", "never notice that your sofa folds out into a bed."},
     {"May ten thousand old friends", "never find out you own a pickup truck."},
-    {"May ten thousand mosquitoes", "never tell their friends you're delicious."},
-    {"May ten thousand toddlers with drums", "never pick you as their favorite uncle."},
-    {"May ten thousand Christmas carolers", "never learn all the verses."},
-    {"May a thousand grandmothers", "never decide you look a little thin."},
-    {"May a thousand long-lost cousins", "never find you the week you win the lottery."},
-    {"May a thousand barbers", "never say ''Oops'' while standing behind you."},
+    {"May a thousand contractors", "never say ''As long as we're in there...''"},
+    {"May ten thousand golfers", "never yell ''Fore!'' a second too late."},
+    {"May a thousand fortune tellers", "never go quiet when they read your palm."},
+    {"May a thousand old flames", "never get together to compare notes."},
+    {"May a thousand brothers-in-law", "never have a sure thing for you."},
+    {"May ten thousand magicians", "never forget the second half of the saw trick."},
 }};
 
 // Printed into the joke box ahead of entry 0 only.
