@@ -21,8 +21,8 @@ constexpr std::array<Joke, 12> kFatmil = {{
     {},  // 2: no joke under this number; jokeAt answers nothing.
     {"She played hide-and-seek with the kids and hid behind our oak...", "",
      "It took them an hour to find the tree.", ""},
-    {"She signed up for ballet at the community center last spring...", "",
-     "This June the class is doing Swan Lake. She is playing the lake.", ""},
+    {"She finally agreed to a photo for the family Christmas card...", "",
+     "It wouldn't fit on a card. This year everyone got a poster tube.", ""},
     {"She bought a fur coat at the big department store downtown...", "",
      "It took three hundred minks and one very nervous bear.", ""},
     {"She went to that new all-you-can-eat buffet on its opening day...", "",
@@ -62,8 +62,8 @@ constexpr std::array<Joke, 10> kUglymil = {{
 
 // My mother-in-law is a real character.
 constexpr std::array<Joke, 8> kGeneralmil = {{
-    {"My mother-in-law gave us a set of towels for our anniversary.", "",
-     "They're embroidered HERS and HERS.", ""},
+    {"My mother-in-law gave us a family portrait for our anniversary.", "",
+     "I'm not in it. She had the artist paint a lamp over me.", ""},
     {"She calls us every night at nine o'clock on the dot,",
      "and the one night we let the phone ring...",
      "A policeman came to the door: ''Call your mother.''", ""},
