@@ -21,17 +21,18 @@ constexpr std::array<Joke, 12> kFatmil = {{
     {},  // 2: no joke under this number; jokeAt answers nothing.
     {"She played hide-and-seek with the kids and hid behind our oak...", "",
      "It took them an hour to find the tree.", ""},
-    {"She finally agreed to a photo for the family Christmas card...", "",
-     "It wouldn't fit on a card. This year everyone got a poster tube.", ""},
-    {"She bought a fur coat at the big department store downtown...", "",
-     "It took three hundred minks and one very nervous bear.", ""},
+    {"We sent her on a cruise to Alaska for her seventieth birthday...", "",
+     "Each night at dinner, the captain told her which side to sit on.", ""},
+    {"She walked into the drive-in movie last Saturday night...", "",
+     "They made her park in the back.", ""},
     {"She went to that new all-you-can-eat buffet on its opening day...", "",
      "Now her picture's on their wall, under ''Our Biggest Loss.''", ""},
     {"At the zoo...", "", "Elephants were throwing peanuts at her.", ""},
-    {"Her doctor told her: nothing to eat after six o'clock.", "",
-     "So she starts at six in the morning and works straight through.", ""},
+    {"Her doctor told her to eat only what she could hold in one hand.", "",
+     "Now she eats off a snow shovel.", ""},
     {"She sat on my lap for one picture at our wedding...", "", "I used to be six foot two.", ""},
-    {"She's been battling her weight since 1970.", "", "The weight is ahead on points.", ""},
+    {"She gave up dessert for Lent this year.", "",
+     "The bakery on our corner had to lay off two men.", ""},
     {"She asked me to zip up the back of her dress...", "", "Halfway up, I stopped for a sandwich.",
      ""},
 }};
@@ -106,25 +107,24 @@ constexpr std::array<Joke, 10> kWifeprob = {{
 
 // My wife is a bad cook.
 constexpr std::array<Joke, 10> kWifecook = {{
-    {"My wife is such a bad cook...", "", "our kids take second helpings at the school cafeteria.",
+    {"My wife is such a bad cook...", "", "I keep crackers in the glove box for when I get home.",
      ""},
     {"She learned everything she knows about cooking from her mother...", "",
      "My father-in-law has eaten at the diner since 1962.", ""},
     {"She gave the mailman a slice of her fruitcake at Christmas...", "",
      "Now we pick up our mail at the post office.", ""},
     {"She baked a meatloaf for her bridge club...", "", "Now it's a solitaire club.", ""},
-    {"Every Sunday she makes her famous pot roast...", "", "It's famous down at the fire station.",
-     ""},
-    {"My wife signed up for a cooking class at the night school.", "",
-     "She's still taking it. The teacher dropped out.", ""},
+    {"For our anniversary she cooked me my favorite meal...", "", "It isn't anymore.", ""},
+    {"She's served us the same tuna casserole every Friday since 1985.", "",
+     "We're about halfway through it.", ""},
     {"She brought her potato salad to the church picnic,", "and the minister tasted a spoonful...",
      "He said grace a second time, louder.", ""},
     {"I told her that her stew tastes just like my mother's...", "",
      "She was thrilled. My mother hasn't spoken to me since.", ""},
-    {"She cooked supper for our son's Cub Scout troop...", "",
-     "Every one of them got a badge for survival.", ""},
-    {"Her recipe box has a tab up front that says ''Family Favorites.''", "",
-     "There's nothing behind it.", ""},
+    {"She cooks from the recipes Grandma kept in the family Bible...", "",
+     "Every one of them was tucked in with the plagues.", ""},
+    {"My sister-in-law gave her an apron that says ''Kiss the Cook.''", "",
+     "It's the safest thing on the menu.", ""},
 }};
 
 // My wife's grandfather is too old.
@@ -323,7 +323,7 @@ constexpr std::array<Joke, 10> kNyflt = {{
      "They put me in the aisle. Not the aisle seat. The aisle.", ""},
     {"We sat on the runway for so long...", "", "the plane got a parking ticket.", ""},
     {"The stewardess asked if I wanted to upgrade to first class.", "",
-     "I paid forty dollars, and she moved the curtain behind my seat.", ""},
+     "I paid fifty dollars, and she moved the curtain behind my seat.", ""},
     {"I asked the stewardess for something to read on the flight,",
      "so she handed me the safety card...", "I couldn't put it down. Terrible ending, though.", ""},
 }};
@@ -331,7 +331,7 @@ constexpr std::array<Joke, 10> kNyflt = {{
 // Other places I've seen.
 constexpr std::array<Joke, 10> kOthervac = {{
     {"I went to Las Vegas and had a terrible run of luck...", "",
-     "I lost forty dollars in the change machine.", ""},
+     "I lost eleven dollars in the change machine.", ""},
     {"We drove two thousand miles to see the Grand Canyon.", "",
      "The kids asked what else it does.", ""},
     {"We went to see Niagara Falls...", "", "My mother-in-law cried more at our wedding.", ""},

@@ -19,7 +19,7 @@ inline constexpr std::array<Blessing, 10> kBlessings = {{
     {"A bird in a hand", "can get very messy!"},
     {"May ten thousand toddlers", "never hear what you call the other drivers."},
     {"May a thousand mothers-in-law", "never notice that your sofa folds out into a bed."},
-    {"May ten thousand old friends", "never find out you own a pickup truck."},
+    {"May ten thousand weathermen", "never be right for once on your daughter's wedding day."},
     {"May a thousand contractors", "never say ''As long as we're in there...''"},
     {"May ten thousand golfers", "never yell ''Fore!'' a second too late."},
     {"May a thousand fortune tellers", "never go quiet when they read your palm."},
