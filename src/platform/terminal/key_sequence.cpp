@@ -8,7 +8,6 @@ namespace {
 constexpr int kAltModifier = 3;  // xterm's modifier parameter: 1 + Shift 1 + Alt 2 + Ctrl 4
 constexpr int kF4Tilde = 14;     // rxvt's and vt220's F4: Esc [ 14 ~
 constexpr int kF10Tilde = 21;
-constexpr int kLargestNumber = 1 << 20;
 
 // The numbers of a parameter string such as "1;3"; a missing one reads as 0.
 struct Numbers {
@@ -23,7 +22,7 @@ Numbers numbersOf(std::string_view parameters) {
     bool any = false;
     for (const char c : parameters) {
         if (c >= '0' && c <= '9') {
-            value = std::min(value * 10 + (c - '0'), kLargestNumber);
+            value = std::min(value * 10 + (c - '0'), kLargestSequenceNumber);
             any = true;
         } else if (c == ';') {
             if (target == &numbers.first) {

@@ -16,9 +16,6 @@ constexpr int kX10Release = 3;
 constexpr int kMotion = 32;
 constexpr int kWheelOrExtra = 64 | 128;
 
-// Big enough for any real terminal, small enough that the sums below cannot overflow.
-constexpr int kLargestNumber = 1 << 20;
-
 // Anything but the left button going down or up just moves the pointer.
 MouseAction actionFor(int button, bool released) {
     if ((button & (kMotion | kWheelOrExtra)) != 0) return MouseAction::Move;
@@ -41,7 +38,7 @@ std::optional<TerminalMouse> sgrMouseReport(std::string_view parameters, char fi
         }
         if (c < '0' || c > '9') return std::nullopt;
         int& number = numbers[count];
-        number = std::min(number * 10 + (c - '0'), kLargestNumber);
+        number = std::min(number * 10 + (c - '0'), kLargestSequenceNumber);
         digits = true;
     }
     if (!digits || count != numbers.size() - 1) return std::nullopt;

@@ -7,6 +7,10 @@
 
 namespace quipola::terminal {
 
+// Numbers in escape sequences stop growing here: big enough for any real terminal, small enough
+// that sums of them cannot overflow, whatever digits a stray sequence holds.
+inline constexpr int kLargestSequenceNumber = 1 << 20;
+
 // A mouse report in terminal cells, counted from 0 at the terminal's top-left corner.
 struct TerminalMouse {
     MouseAction action = MouseAction::Move;
