@@ -258,7 +258,7 @@ constexpr std::array<Joke, 6> kMycar = {{
 constexpr std::array<Joke, 14> kMechild = {{
     {"When I was a kid, we were so poor...", "", "my imaginary friend had to pay rent.", ""},
     {"I was the youngest of eight kids...", "",
-     "I was thirty before I owned a toothbrush nobody signed out.", ""},
+     "I didn't have my own toothbrush. I had a time slot.", ""},
     {"I was such a skinny kid...", "", "at the beach, Dad stuck me in the sand to hang towels on.",
      ""},
     {"I was such an ugly baby...", "", "the hospital tried to swap me. The other parents said no.",
