@@ -19,13 +19,13 @@ inline constexpr std::array<Blessing, 10> kBlessings = {{
     {"A bird in a hand", "can get very messy!"},
     {"May ten thousand toddlers", "never hear what you call the other drivers."},
     {"May a thousand mothers-in-law", "never notice that your sofa folds out into a bed."},
-    {"May ten thousand weathermen", "never be right for once on your daughter's wedding day."},
+    {"May a thousand dentists", "never start humming while they look at your X-rays."},
     {"May a thousand contractors", "never say ''As long as we're in there...''"},
-    {"May ten thousand golfers", "never yell ''Fore!'' a second too late."},
+    {"May ten thousand waiters", "never find out that it's your birthday."},
     {"May a thousand fortune tellers", "never go quiet when they read your palm."},
     {"May a thousand old flames", "never get together to compare notes."},
     {"May a thousand brothers-in-law", "never have a sure thing for you."},
-    {"May ten thousand magicians", "never forget the second half of the saw trick."},
+    {"May a thousand airline pilots", "never start an announcement with a nervous laugh."},
 }};
 
 // Printed into the joke box ahead of entry 0 only.
