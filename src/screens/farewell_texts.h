@@ -17,14 +17,14 @@ struct Blessing {
 // great crowd of somebody or something and the one thing it shall never do to the user.
 inline constexpr std::array<Blessing, 10> kBlessings = {{
     {"A bird in a hand", "can get very messy!"},
-    {"May ten thousand toddlers", "never hear what you call the other drivers."},
+    {"May ten thousand toddlers", "never ask you, loudly, in church, what that smell is."},
     {"May a thousand mothers-in-law", "never notice that your sofa folds out into a bed."},
     {"May a thousand dentists", "never start humming while they look at your X-rays."},
     {"May a thousand contractors", "never say ''As long as we're in there...''"},
     {"May ten thousand waiters", "never find out that it's your birthday."},
     {"May a thousand fortune tellers", "never go quiet when they read your palm."},
     {"May a thousand old flames", "never get together to compare notes."},
-    {"May a thousand brothers-in-law", "never have a sure thing for you."},
+    {"May a thousand brothers-in-law", "never need a place to stay just till Monday."},
     {"May a thousand airline pilots", "never start an announcement with a nervous laugh."},
 }};
 
