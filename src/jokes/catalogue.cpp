@@ -107,8 +107,7 @@ constexpr std::array<Joke, 10> kWifeprob = {{
 
 // My wife is a bad cook.
 constexpr std::array<Joke, 10> kWifecook = {{
-    {"My wife is such a bad cook...", "", "I keep crackers in the glove box for when I get home.",
-     ""},
+    {"My wife is such a bad cook...", "", "I eat in the car, in the driveway, before I go in.", ""},
     {"She learned everything she knows about cooking from her mother...", "",
      "My father-in-law has eaten at the diner since 1962.", ""},
     {"She gave the mailman a slice of her fruitcake at Christmas...", "",
