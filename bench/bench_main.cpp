@@ -28,7 +28,7 @@ constexpr std::chrono::seconds kIdleLength{10};
 
 constexpr double kFirstFrameRatioGoal = 1.5;        // against the floor program
 constexpr double kFirstFrameDialogRatioGoal = 1.0;  // below dialog --msgbox: the goal that counts
-constexpr double kBytesRatioGoal = 2.0;       // against the floor for the changed cells
+constexpr double kBytesRatioGoal = 2.0;             // against the floor for the changed cells
 constexpr double kPauseCpuGoalPercent = 1.0;
 constexpr double kKeyLatencyGoalMilliseconds = 1.0;
 constexpr double kPeakMemoryGoalMegabytes = 16.0;
@@ -92,9 +92,8 @@ void addFirstFrameRows(std::vector<Row>& rows, const FirstFrames& frames) {
                         format("< %.0f×", kFirstFrameDialogRatioGoal),
                         yesNo(ratio < kFirstFrameDialogRatioGoal)});
     } else {
-        rows.push_back(
-            {"first frame, Quipola ÷ dialog", "not measured: " + frames.dialog.note,
-             format("< %.0f×", kFirstFrameDialogRatioGoal), ""});
+        rows.push_back({"first frame, Quipola ÷ dialog", "not measured: " + frames.dialog.note,
+                        format("< %.0f×", kFirstFrameDialogRatioGoal), ""});
     }
 }
 

@@ -14,8 +14,7 @@ QuipolaApp::QuipolaApp(Terminal& terminal, Clock& clock, AudioOut& audio)
       input_(terminal, clock, screen_),
       display_(screen_, input_, terminal, clock, audio, ui::surfaceLayouts(quipolaForm())),
       form_(quipolaForm(), screen_) {
-    screen_.setPointerShape(
-        [this](int column, int row) { return form_.pointerAt(column, row); });
+    screen_.setPointerShape([this](int column, int row) { return form_.pointerAt(column, row); });
 }
 
 void QuipolaApp::showFirstFrame() {

@@ -14,7 +14,7 @@ namespace quipola::app {
 // The whole program over its three platform seams: the form, the display, the run-wide values and
 // the event loop.
 class QuipolaApp {
-public:
+  public:
     QuipolaApp(Terminal& terminal, Clock& clock, AudioOut& audio);
 
     // Draws the form as it first appears and puts it on the terminal.
@@ -35,7 +35,7 @@ public:
     display::Screen& screen() { return screen_; }
     ui::FormWindow& form() { return form_; }
 
-private:
+  private:
     Clock& clock_;
     display::Screen screen_;
     display::InputQueue input_;

@@ -54,7 +54,9 @@ std::string formatNumber(float value) {
     return (value < 0 ? "-" : " ") + digits + " ";
 }
 
-void Display::printNumber(float value) { print(SurfaceId::form, formatNumber(value)); }
+void Display::printNumber(float value) {
+    print(SurfaceId::form, formatNumber(value));
+}
 
 void Display::setFormTextColour(int colour) {
     checkpoint();
@@ -127,7 +129,9 @@ double Display::randomDraw() {
     return random_.next();
 }
 
-void Display::end() { throw RunEnded{RunEndCause::Finished}; }
+void Display::end() {
+    throw RunEnded{RunEndCause::Finished};
+}
 
 std::optional<std::chrono::nanoseconds> Display::soundRestsAt() const {
     if (soundResting_) return std::nullopt;

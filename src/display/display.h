@@ -34,7 +34,7 @@ inline constexpr std::chrono::milliseconds kSoundTail{200};
 
 // The operations every action draws, sounds and waits through.
 class Display {
-public:
+  public:
     Display(Screen& screen, InputQueue& input, Terminal& terminal, Clock& clock, AudioOut& audio,
             const SurfaceLayouts& layouts);
 
@@ -62,7 +62,7 @@ public:
 
     const Surface& surface(SurfaceId id) const { return surfaces_[static_cast<std::size_t>(id)]; }
 
-private:
+  private:
     Surface& surfaceFor(SurfaceId id) { return surfaces_[static_cast<std::size_t>(id)]; }
 
     // Looked at before every step of an action: Ctrl+Break and the end of input stop it here.

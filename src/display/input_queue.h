@@ -15,7 +15,7 @@ namespace quipola::display {
 // runs wait in order (up to a bound, the rest are dropped); pointer moves are shown at once;
 // Ctrl+Break and the end of input are noted and raised at the next place that looks for them.
 class InputQueue {
-public:
+  public:
     static constexpr std::size_t kCapacity = 256;
 
     InputQueue(Terminal& terminal, Clock& clock, Screen& screen);
@@ -36,7 +36,7 @@ public:
 
     std::size_t waiting() const { return queue_.size(); }
 
-private:
+  private:
     void accept(const InputEvent& event);
 
     Terminal& terminal_;

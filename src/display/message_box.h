@@ -49,7 +49,7 @@ MessageBoxLayout layOutMessageBox(std::string_view text, MessageBoxKind kind,
 
 // A message box on the screen: draws itself over the form and answers keys and clicks.
 class MessageBox : public Overlay {
-public:
+  public:
     explicit MessageBox(MessageBoxLayout layout);
 
     void drawOver(CellGrid& cells) const override;
@@ -61,7 +61,7 @@ public:
     const MessageBoxLayout& layout() const { return layout_; }
     std::size_t focusedButton() const { return focused_; }
 
-private:
+  private:
     std::optional<int> handleKey(const KeyPress& key);
     std::optional<int> handleMouse(const MouseEvent& mouse);
     std::optional<std::size_t> buttonAt(int column, int row) const;

@@ -7,7 +7,7 @@ namespace quipola::display {
 // The 24-bit linear congruential generator behind every random draw, reseeded from the time of
 // day before each draw.
 class RandomGenerator {
-public:
+  public:
     static constexpr std::uint32_t kStartState = 327680;
 
     // Mixes the time of day (hundredths of a second since midnight) into bits 8 to 23 of the state:
@@ -19,7 +19,7 @@ public:
 
     std::uint32_t state() const { return state_; }
 
-private:
+  private:
     std::uint32_t state_ = kStartState;
 };
 

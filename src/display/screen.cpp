@@ -7,11 +7,17 @@ namespace quipola::display {
 
 Screen::Screen(Terminal& terminal) : terminal_(terminal) {}
 
-void Screen::pushOverlay(const Overlay& overlay) { overlays_.push_back(&overlay); }
+void Screen::pushOverlay(const Overlay& overlay) {
+    overlays_.push_back(&overlay);
+}
 
-void Screen::removeOverlay(const Overlay& overlay) { std::erase(overlays_, &overlay); }
+void Screen::removeOverlay(const Overlay& overlay) {
+    std::erase(overlays_, &overlay);
+}
 
-void Screen::movePointer(int column, int row) { pointer_ = std::pair{column, row}; }
+void Screen::movePointer(int column, int row) {
+    pointer_ = std::pair{column, row};
+}
 
 CellGrid Screen::composed() const {
     CellGrid cells = base_;
@@ -30,6 +36,8 @@ CellGrid Screen::composed() const {
     return cells;
 }
 
-void Screen::present() { terminal_.show(composed()); }
+void Screen::present() {
+    terminal_.show(composed());
+}
 
 }  // namespace quipola::display

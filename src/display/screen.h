@@ -13,7 +13,7 @@ namespace quipola::display {
 // Something drawn over the form for a while (a drop-down menu, a message box). What it covers is
 // left untouched underneath and shows again when it goes.
 class Overlay {
-public:
+  public:
     virtual ~Overlay() = default;
     virtual void drawOver(CellGrid& cells) const = 0;
     virtual bool covers(int column, int row) const = 0;
@@ -22,7 +22,7 @@ public:
 // The cell screen: the form as drawn (base), the overlays on top of it, and the mouse pointer on
 // top of all. present() puts the composition on the terminal.
 class Screen {
-public:
+  public:
     // The pointer character for a cell of the form, or nothing for the default pointer.
     using PointerShape = std::function<std::optional<std::uint8_t>(int column, int row)>;
 
@@ -43,7 +43,7 @@ public:
     // Shows the composition on the terminal.
     void present();
 
-private:
+  private:
     Terminal& terminal_;
     CellGrid base_{};
     std::vector<const Overlay*> overlays_;

@@ -21,7 +21,7 @@ struct SurfaceLayout {
 // A client area that text is printed into: the form, or one of the two boxes. It keeps a print
 // position and its colours, but no copy of what it printed: the cells are the only record.
 class Surface {
-public:
+  public:
     Surface(CellGrid& cells, SurfaceLayout layout);
 
     // Blanks in the background colour; the print position goes to the top-left cell.
@@ -47,7 +47,7 @@ public:
     int row() const { return row_; }
     const Rect& client() const { return layout_.client; }
 
-private:
+  private:
     bool owns(int screenColumn, int screenRow) const;
     void put(std::uint8_t code);
     void newLine();

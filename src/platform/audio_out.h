@@ -7,7 +7,7 @@ namespace quipola {
 // The speaker. It only renders samples: when a note starts and how long callers wait for it is
 // decided above it, by the clock, so that timing is the same with or without a sound device.
 class AudioOut {
-public:
+  public:
     virtual ~AudioOut() = default;
 
     // Starts a square wave of the given frequency, lasting the given time, at once.

@@ -5,7 +5,7 @@
 namespace quipola {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
 
     // Local time of day in hundredths of a second since midnight (0 to 8 639 999).

@@ -12,7 +12,7 @@ namespace quipola {
 // Resizing, centring and the too-small notice are the backend's own business: it keeps the last
 // grid it was shown and redraws it whole whenever the terminal changes under it.
 class Terminal {
-public:
+  public:
     virtual ~Terminal() = default;
 
     // Makes the terminal show exactly these cells (only what changed needs to be sent).
@@ -20,7 +20,8 @@ public:
 
     // Waits for the next input event. No timeout waits for as long as it takes, sleeping in the
     // kernel; with a timeout, returns nothing once it has passed.
-    virtual std::optional<InputEvent> nextEvent(std::optional<std::chrono::nanoseconds> timeout) = 0;
+    virtual std::optional<InputEvent> nextEvent(
+        std::optional<std::chrono::nanoseconds> timeout) = 0;
 
     // Drops every input event already waiting.
     virtual void discardPendingInput() = 0;

@@ -10,7 +10,7 @@ namespace quipola::testing {
 
 // A silent speaker that notes every square wave asked of it, with the virtual time it started.
 class RecordingAudio : public AudioOut {
-public:
+  public:
     struct Note {
         double hertz;
         std::chrono::nanoseconds start;
@@ -27,7 +27,7 @@ public:
     const std::vector<Note>& notes() const { return notes_; }
     int rests() const { return rests_; }
 
-private:
+  private:
     VirtualClock& clock_;
     std::vector<Note> notes_;
     int rests_ = 0;

@@ -3,7 +3,8 @@
 namespace quipola::testing {
 
 void ScriptedTerminal::show(const CellGrid& cells) {
-    if (history_.empty() || history_.back().cells != cells) history_.push_back({clock_.now(), cells});
+    if (history_.empty() || history_.back().cells != cells)
+        history_.push_back({clock_.now(), cells});
     shown_ = cells;
     ++frames_;
 }

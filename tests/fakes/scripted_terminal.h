@@ -14,7 +14,7 @@ namespace quipola::testing {
 // An event scripted without a time is there at once; one with a time arrives when the virtual
 // clock reaches it. When the script runs out, input ends.
 class ScriptedTerminal : public Terminal {
-public:
+  public:
     explicit ScriptedTerminal(VirtualClock& clock) : clock_(clock) {}
 
     void show(const CellGrid& cells) override;
@@ -41,7 +41,7 @@ public:
     const std::vector<std::chrono::nanoseconds>& bells() const { return bells_; }
     bool scriptDone() const { return script_.empty(); }
 
-private:
+  private:
     struct Scripted {
         InputEvent event;
         std::optional<std::chrono::nanoseconds> at;

@@ -9,8 +9,9 @@ namespace quipola::testing {
 
 // Time that passes only when something sleeps on it, so tests never wait.
 class VirtualClock : public Clock {
-public:
-    explicit VirtualClock(int hundredthsSinceMidnight = 12 * 360000) : startOfDay_(hundredthsSinceMidnight) {}
+  public:
+    explicit VirtualClock(int hundredthsSinceMidnight = 12 * 360000)
+        : startOfDay_(hundredthsSinceMidnight) {}
 
     int hundredthsSinceMidnight() override;
     std::chrono::nanoseconds now() override { return now_; }
@@ -29,7 +30,7 @@ public:
     };
     const std::vector<Sleep>& sleeps() const { return sleeps_; }
 
-private:
+  private:
     int startOfDay_;
     std::chrono::nanoseconds dayOrigin_{};  // monotonic time at which the time of day was set
     std::chrono::nanoseconds now_{};

@@ -19,7 +19,9 @@ constexpr int kAboutRow = 22, kAboutColumn = 40;
 constexpr int kHowToRow = 22, kHowToColumn = 5;
 constexpr int kExitRow = 22, kExitColumn = 75;
 
-std::string trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
+std::string trimmed(std::string text) {
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
 
 TEST(Bindings, OneForEachControlInOrderAndOnlyTheActionsBound) {
     const auto table = bindingTable();
@@ -113,10 +115,12 @@ struct EndCase {
 TEST(QuipolaApp, EndsOnAltF4CloseAndCtrlBreak) {
     const EndCase cases[] = {
         {"Alt+F4", {KeyPress{Key::AltF4}}, RunEndCause::Closed},
-        {"Close by keys", {KeyPress{Key::AltSpace}, KeyPress{Key::Character, 'c'}},
+        {"Close by keys",
+         {KeyPress{Key::AltSpace}, KeyPress{Key::Character, 'c'}},
          RunEndCause::Closed},
         {"Ctrl+C", {KeyPress{Key::Break}}, RunEndCause::Break},
-        {"Ctrl+C in a menu", {KeyPress{Key::F10}, KeyPress{Key::Down}, KeyPress{Key::Break}},
+        {"Ctrl+C in a menu",
+         {KeyPress{Key::F10}, KeyPress{Key::Down}, KeyPress{Key::Break}},
          RunEndCause::Break},
         {"Ctrl+C in the exit question",
          {MouseEvent{MouseAction::Click, kExitColumn, kExitRow}, KeyPress{Key::Break}},

@@ -23,7 +23,7 @@ SurfaceLayouts testLayouts() {
 }
 
 class DisplayTest : public ::testing::Test {
-protected:
+  protected:
     VirtualClock clock;
     ScriptedTerminal terminal{clock};
     RecordingAudio audio{clock};
@@ -152,7 +152,7 @@ TEST_F(DisplayTest, MessageBoxLeavesBlanksWhereItLay) {
 }
 
 TEST_F(DisplayTest, MessageBoxIgnoresClicksOutsideItAndAnswersInside) {
-    terminal.click(0, 0);  // dropped
+    terminal.click(0, 0);         // dropped
     terminal.press(Key::Escape);  // does nothing in a question
     terminal.type('n');
     EXPECT_EQ(display.messageBox("Sure?", MessageBoxKind::YesNo, "Q"), kAnswerNo);
@@ -166,8 +166,12 @@ TEST_F(DisplayTest, RandomDrawReseedsFromTheTimeOfDay) {
 
 TEST(FormatNumber, PrintsABlankOrSignTheDigitsAndABlank) {
     const std::pair<float, const char*> cases[] = {
-        {7.0F, " 7 "},   {0.0F, " 0 "},         {18.0F, " 18 "},
-        {-3.0F, "-3 "},  {1234567.0F, " 1234567 "}, {12345678.0F, " 1.234568E+07 "},
+        {7.0F, " 7 "},
+        {0.0F, " 0 "},
+        {18.0F, " 18 "},
+        {-3.0F, "-3 "},
+        {1234567.0F, " 1234567 "},
+        {12345678.0F, " 1.234568E+07 "},
         {0.5F, " .5 "},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(formatNumber(value), text) << value;

@@ -28,8 +28,8 @@ struct SizeCase {
 TEST(MessageBoxLayout, SizesAndCentresTheBox) {
     const SizeCase cases[] = {
         // widest line 49 + 4 = 53; 11 lines + 7 = 18
-        {"exit question", kQuestion, MessageBoxKind::YesNo, "ORDERING INFORMATION:",
-         Rect{13, 3, 53, 18}, 11},
+        {"exit question", kQuestion, MessageBoxKind::YesNo,
+         "ORDERING INFORMATION:", Rect{13, 3, 53, 18}, 11},
         // widest line 36 + 4 = 40; 6 lines + 7 = 13
         {"final text", kFarewell, MessageBoxKind::Ok, "EXIT", Rect{20, 6, 40, 13}, 6},
         // the button row (10) outweighs a short text; no title
@@ -37,8 +37,8 @@ TEST(MessageBoxLayout, SizesAndCentresTheBox) {
          Rect{26, 8, 27, 8}, 1},
         {"two buttons", "Hm?", MessageBoxKind::YesNo, std::nullopt, Rect{27, 8, 26, 8}, 1},
         // the title plus 2 outweighs the text
-        {"long title", "x", MessageBoxKind::Ok, "A TITLE LONGER THAN ITS TEXT",
-         Rect{23, 8, 34, 8}, 1},
+        {"long title", "x", MessageBoxKind::Ok, "A TITLE LONGER THAN ITS TEXT", Rect{23, 8, 34, 8},
+         1},
         {"lone line feeds", "a\nb\rc", MessageBoxKind::Ok, std::nullopt, Rect{33, 7, 14, 10}, 3},
     };
     for (const auto& c : cases) {

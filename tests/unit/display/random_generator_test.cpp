@@ -44,10 +44,11 @@ TEST(RandomGenerator, ReseedKeepsTheLowByteOfTheState) {
 
 TEST(RoundHalfToEven, RoundsToNearestAndHalvesToTheEvenNeighbour) {
     const std::pair<double, int> cases[] = {
-        {0.0, 0}, {0.49, 0}, {0.5, 0}, {0.51, 1}, {1.5, 2}, {2.5, 2}, {3.5, 4},
+        {0.0, 0}, {0.49, 0}, {0.5, 0},  {0.51, 1},   {1.5, 2},   {2.5, 2},    {3.5, 4},
         {4.5, 4}, {8.5, 8},  {9.5, 10}, {10.49, 10}, {10.5, 10}, {10.51, 11},
     };
-    for (const auto& [value, expected] : cases) EXPECT_EQ(roundHalfToEven(value), expected) << value;
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(roundHalfToEven(value), expected) << value;
 }
 
 TEST(RoundHalfToEven, ExactDrawsTimesTopNumbers) {

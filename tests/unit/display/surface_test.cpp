@@ -8,7 +8,9 @@ namespace quipola::display {
 namespace {
 
 // A box like shome: client rows 7-11, columns 3-76.
-SurfaceLayout boxLayout() { return {Rect{3, 7, 74, 5}, 7, 0, {}}; }
+SurfaceLayout boxLayout() {
+    return {Rect{3, 7, 74, 5}, 7, 0, {}};
+}
 
 // Cells no surface has drawn on read as code 0.
 CellGrid untouched() {
@@ -44,8 +46,7 @@ TEST(Surface, PrintsLinesWithBreaksAndTabs) {
         {"tab to next multiple", "abc\tx", "abc     x   ", "            ", 0, 1},
         {"tab on a stop", "abcdefgh\tx", "abcdefgh    ", "            ", 0, 1},
         {"empty line", "", "            ", "            ", 0, 1},
-        {"arrows are glyphs", "\x18\x19\x1a\x1b", "\x18\x19\x1a\x1b        ", "            ", 0,
-         1},
+        {"arrows are glyphs", "\x18\x19\x1a\x1b", "\x18\x19\x1a\x1b        ", "            ", 0, 1},
     };
     for (const auto& c : cases) {
         CellGrid cells = untouched();
@@ -91,8 +92,8 @@ TEST(Surface, KeepsOutOfItsChildren) {
     for (int line = 0; line < 6; ++line) form.printLine("");
     form.printLine("under the box");
     EXPECT_EQ(cellAt(cells, 1, 8), (Cell{'u', 13, 8}));  // beside the box: the form's own
-    EXPECT_EQ(cellAt(cells, 2, 8).code, 0);               // the box's cells are left alone
-    EXPECT_EQ(cellAt(cells, 2, 7).code, 0);               // even by a clear
+    EXPECT_EQ(cellAt(cells, 2, 8).code, 0);              // the box's cells are left alone
+    EXPECT_EQ(cellAt(cells, 2, 7).code, 0);              // even by a clear
 }
 
 TEST(Surface, BackColourRepaintsAtOnceAndKeepsThePosition) {

@@ -16,8 +16,12 @@ constexpr int kGapRow = 13;
 constexpr int kShomeRow = 7;
 constexpr int kPlineRow = 15;
 
-std::string trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
-std::string boxRow(const AppHarness& h, int row) { return trimmed(h.row(row, 3, 77)); }
+std::string trimmed(std::string text) {
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
+std::string boxRow(const AppHarness& h, int row) {
+    return trimmed(h.row(row, 3, 77));
+}
 
 bool formIsBlank(const CellGrid& cells) {
     for (int row = 2; row <= 5; ++row)
@@ -56,8 +60,8 @@ TEST(PunchLine, BeforeAnyJokeShowsNothing) {
 }
 
 TEST(PunchLine, OnlyTheExactFlagYGivesTheTutorial) {
-    const std::pair<const char*, bool> cases[] = {{"y", true}, {"", false}, {" ", false},
-                                                  {"Y", false}, {"yy", false}};
+    const std::pair<const char*, bool> cases[] = {
+        {"y", true}, {"", false}, {" ", false}, {"Y", false}, {"yy", false}};
     for (const auto& [flag, tutorial] : cases) {
         AppHarness h;
         h.run().tutorflag = flag;
@@ -87,7 +91,7 @@ TEST(PunchLine, TutorialBlinksTwelveTimesAndLeavesEverythingEmpty) {
             ++shown;
             EXPECT_EQ(corner.text, 10);
             EXPECT_EQ(corner.back, 8);
-            EXPECT_EQ(cellAt(frame->cells, 5, kFormRow).code, 27);  // the arrow points at (N)
+            EXPECT_EQ(cellAt(frame->cells, 5, kFormRow).code, 27);   // the arrow points at (N)
             EXPECT_EQ(cellAt(frame->cells, 35, kGapRow).code, 'P');  // "Please wait..."
             EXPECT_EQ(cellAt(frame->cells, 3, kPlineRow).code, 'T');
             EXPECT_EQ(cellAt(frame->cells, 3, kShomeRow).code, ' ');

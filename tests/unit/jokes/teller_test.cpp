@@ -31,8 +31,12 @@ constexpr int kShomeRow = 7;
 constexpr int kPlineRow = 15;
 constexpr int kBoxColumn = 3;
 
-std::string boxRow(const AppHarness& h, int row) { return h.row(row, kBoxColumn, kBoxColumn + 74); }
-std::string trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
+std::string boxRow(const AppHarness& h, int row) {
+    return h.row(row, kBoxColumn, kBoxColumn + 74);
+}
+std::string trimmed(std::string text) {
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
 
 TEST(Teller, FirstJokeOfARunIsNeverZero) {
     for (Topic topic : {Topic::fatmil, Topic::generalkid, Topic::dumbkid}) {

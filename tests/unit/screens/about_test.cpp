@@ -10,7 +10,9 @@ namespace {
 using namespace std::chrono_literals;
 using testing::AppHarness;
 
-std::string trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
+std::string trimmed(std::string text) {
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
 
 TEST(About, BeepsFlashesTalksPlaysAndClearsUp) {
     AppHarness h;
@@ -23,9 +25,9 @@ TEST(About, BeepsFlashesTalksPlaysAndClearsUp) {
     // notes, the second note, the closing pause.
     std::vector<std::chrono::nanoseconds> waits;
     for (const auto& sleep : h.clock.sleeps()) waits.push_back(sleep.length);
-    const std::vector<std::chrono::nanoseconds> expected = {
-        250ms, 250ms, 250ms, 1250ms, 1250ms, 1250ms, 1250ms, 750ms,
-        937500us, 2250ms, 937500us, 3250ms};
+    const std::vector<std::chrono::nanoseconds> expected = {250ms,    250ms,  250ms,    1250ms,
+                                                            1250ms,   1250ms, 1250ms,   750ms,
+                                                            937500us, 2250ms, 937500us, 3250ms};
     EXPECT_EQ(waits, expected);
     EXPECT_EQ(h.clock.now() - start, 12s + 2 * 937500us);
 
@@ -68,7 +70,8 @@ TEST(About, ShowsTheMonologueAndThePunchLineBoxLines) {
     };
     // During the first note: heading, five lines, the first punch-line box line.
     const auto duringMusic = shownAt(750ms + 5s + 750ms);
-    EXPECT_EQ(trimmed(duringMusic[4].substr(1, 78)), "                           WHAT'S THERE TO SAY?");
+    EXPECT_EQ(trimmed(duringMusic[4].substr(1, 78)),
+              "                           WHAT'S THERE TO SAY?");
     EXPECT_EQ(trimmed(duringMusic[7].substr(3, 74)), "I'm in your computer hiding from my Wife,");
     EXPECT_EQ(trimmed(duringMusic[11].substr(3, 74)), "my life's a mess.......");
     EXPECT_EQ(trimmed(duringMusic[15].substr(3, 74)),

@@ -15,7 +15,9 @@ namespace {
 using namespace std::chrono_literals;
 using testing::AppHarness;
 
-std::string trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
+std::string trimmed(std::string text) {
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
 
 std::string rowOf(const CellGrid& cells, int row, int from, int to) {
     std::string text;
@@ -35,7 +37,7 @@ TEST(ExitSequence, NoChangesNoValueAndLeavesBlanksWhereTheBoxesLay) {
     AppHarness h;
     fillBoxes(h);
     h.run() = RunState{4.0F, 4.0F, "p1", "p2", "y"};
-    h.terminal.type('n');         // the question
+    h.terminal.type('n');          // the question
     h.terminal.press(Key::Enter);  // "OK... YOU ASKED FOR IT!"
     exitSequence(h.display(), h.run());
     h.app.screen().present();
@@ -49,9 +51,8 @@ TEST(ExitSequence, NoChangesNoValueAndLeavesBlanksWhereTheBoxesLay) {
     EXPECT_EQ(h.display().surface(display::SurfaceId::form).column(), 0);
 
     // The question's box (53 x 18 at 13,3 with the fictional address) and the reply's box.
-    const display::Rect reply = display::layOutMessageBox("OK... YOU ASKED FOR IT!",
-                                                          display::MessageBoxKind::Ok, {})
-                                    .frame;
+    const display::Rect reply =
+        display::layOutMessageBox("OK... YOU ASKED FOR IT!", display::MessageBoxKind::Ok, {}).frame;
     for (int row = 7; row <= 11; ++row) {
         for (int column = 3; column <= 76; ++column) {
             const Cell cell = h.cell(column, row);
@@ -96,8 +97,7 @@ TEST(ExitSequence, TheQuestionShowsElevenLinesUnderItsTitle) {
         "DO YOU WANT TO EXIT?",
     };
     for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(trimmed(rowOf(*asked, top + 2 + static_cast<int>(i), left, left + 50)),
-                  lines[i]);
+        EXPECT_EQ(trimmed(rowOf(*asked, top + 2 + static_cast<int>(i), left, left + 50)), lines[i]);
 }
 
 TEST(ExitSequence, YesFlashesTheBlockWithTonesBlessesAndEnds) {

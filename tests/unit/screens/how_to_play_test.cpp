@@ -18,8 +18,9 @@ TEST(HowToPlay, ExplainsOnTheFormAndInTheJokeBoxAndArmsTheTutorial) {
 
     const std::string up(1, '\x18'), down(1, '\x19'), right(1, '\x1a');
     // Form lines: screen rows 2-5, columns 1-78; the second line loses its last two characters.
-    EXPECT_EQ(h.row(2, 1, 79), up + " To get ZU to tell you a one liner, point the cursor to the above " +
-                                   up + " menus" + std::string(4, ' '));
+    EXPECT_EQ(h.row(2, 1, 79),
+              up + " To get ZU to tell you a one liner, point the cursor to the above " + up +
+                  " menus" + std::string(4, ' '));
     EXPECT_EQ(h.row(3, 1, 79), "or the [Alt] [Esc] or [Tab] key and a [" + right + "] or [" + down +
                                    "] cursor key, then press [Enter");
     EXPECT_EQ(h.row(4, 1, 79), std::string(78, ' '));
