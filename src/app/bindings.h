@@ -3,8 +3,8 @@
 #include <functional>
 #include <span>
 
-#include "app/run_state.h"
 #include "display/display.h"
+#include "state/run_state.h"
 
 namespace quipola::app {
 

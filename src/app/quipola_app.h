@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/run_state.h"
 #include "display/display.h"
 #include "display/input_queue.h"
 #include "display/screen.h"
 #include "platform/audio_out.h"
 #include "platform/clock.h"
 #include "platform/terminal.h"
+#include "state/run_state.h"
 #include "ui/form_window.h"
 
 namespace quipola::app {

@@ -18,11 +18,16 @@ inline constexpr std::uint8_t kBottomLeft = 192;
 inline constexpr std::uint8_t kBottomRight = 217;
 }  // namespace glyph
 
-// Writes one cell; cells off the screen are skipped, so callers may draw near the edges freely.
+// The cell at a place, or nothing off the screen: callers may draw near the edges freely.
+inline Cell* cellOnScreen(CellGrid& cells, int column, int row) {
+    if (column < 0 || column >= kScreenColumns || row < 0 || row >= kScreenRows) return nullptr;
+    return &cellAt(cells, column, row);
+}
+
+// Writes one cell; cells off the screen are skipped.
 inline void putCell(CellGrid& cells, int column, int row, std::uint8_t code, std::uint8_t text,
                     std::uint8_t back) {
-    if (column < 0 || column >= kScreenColumns || row < 0 || row >= kScreenRows) return;
-    cellAt(cells, column, row) = Cell{code, text, back};
+    if (Cell* cell = cellOnScreen(cells, column, row)) *cell = Cell{code, text, back};
 }
 
 // Writes the text left to right from a cell, one code page 437 code a character.

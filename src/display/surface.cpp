@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "display/text_lines.h"
+
 namespace quipola::display {
 
 namespace {
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kLineFeed = 10;
 constexpr std::uint8_t kTab = 9;
 constexpr int kTabStop = 8;
 }  // namespace
@@ -59,21 +59,18 @@ void Surface::newLine() {
 }
 
 void Surface::printLine(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto code = static_cast<std::uint8_t>(text[i]);
-        if (code == kCarriageReturn) {
-            if (i + 1 < text.size() && static_cast<std::uint8_t>(text[i + 1]) == kLineFeed) ++i;
-            newLine();
-        } else if (code == kLineFeed) {
-            newLine();
-        } else if (code == kTab) {
-            const int blanks = kTabStop - column_ % kTabStop;
-            for (int b = 0; b < blanks; ++b) put(' ');
-        } else {
-            put(code);
+    for (const std::string_view line : breakLines(text)) {
+        for (const char c : line) {
+            const auto code = static_cast<std::uint8_t>(c);
+            if (code == kTab) {
+                const int blanks = kTabStop - column_ % kTabStop;
+                for (int b = 0; b < blanks; ++b) put(' ');
+            } else {
+                put(code);
+            }
         }
+        newLine();
     }
-    newLine();
 }
 
 }  // namespace quipola::display

@@ -3,20 +3,19 @@
 #include <string>
 #include <string_view>
 
+#include "state/shared_lines.h"
+
 namespace quipola::jokes {
 
 namespace {
 
 using display::SurfaceId;
 
-constexpr std::string_view kTutorialArmed = "y";
-constexpr std::string_view kTutorialDone = " ";
 constexpr std::string_view kBoxLine1 = "The joke's punch line will appear in this box.";
 constexpr std::string_view kBoxLine2 = "ZU will then wait for a new menu selection.";
 constexpr char kArrowLeft = 27;
 const std::string kCornerLine =
     std::string("(N) ") + kArrowLeft + " the joke number will show up in this corner.";
-constexpr std::string_view kWaitingLine = "                                  Please wait...";
 constexpr int kBlinks = 12;
 constexpr int kBlinkPause = 1000;
 constexpr int kEmptyLinesBeforeWaiting = 10;

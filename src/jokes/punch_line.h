@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/run_state.h"
 #include "display/display.h"
+#include "state/run_state.h"
 
 namespace quipola::jokes {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/run_state.h"
 #include "display/display.h"
 #include "jokes/topic.h"
+#include "state/run_state.h"
 
 namespace quipola::jokes {
 

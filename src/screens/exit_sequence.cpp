@@ -7,6 +7,7 @@
 
 #include "display/random_generator.h"
 #include "screens/farewell_texts.h"
+#include "state/shared_lines.h"
 
 namespace quipola::screens {
 
@@ -20,7 +21,6 @@ constexpr std::string_view kSeller = "ORVANE INC.";
 constexpr std::string_view kQuestionTitle = "ORDERING INFORMATION:";
 constexpr std::string_view kFinalTitle = "EXIT";
 constexpr std::string_view kReplyToNo = "OK... YOU ASKED FOR IT!";
-constexpr std::string_view kWaitingLine = "                                  Please wait...";
 constexpr int kBlockIndent = 29;
 
 constexpr int kToneHertz = 880;

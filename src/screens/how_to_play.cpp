@@ -13,7 +13,6 @@ using display::SurfaceId;
 constexpr char kArrowUp = 24;
 constexpr char kArrowDown = 25;
 constexpr char kArrowRight = 26;
-constexpr std::string_view kTutorialArmed = "y";  // read by PUNCH LINE
 constexpr int kHelpBack = 9;
 constexpr int kHelpText = 0;
 

@@ -14,10 +14,6 @@ const ControlDescription& control(const FormDescription& form, int index) {
 
 }  // namespace
 
-int borderCells(BorderStyle border) {
-    return border == BorderStyle::None ? 0 : 1;
-}
-
 bool hasMenuBar(const FormDescription& form) {
     return std::any_of(form.controls.begin(), form.controls.end(), [](const auto& c) {
         return c.kind == ControlKind::MenuTitle && c.parent == 0;

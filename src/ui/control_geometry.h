@@ -6,7 +6,12 @@
 namespace quipola::ui {
 
 // Cells a border takes on each side.
-int borderCells(BorderStyle border);
+constexpr int borderCells(BorderStyle border) {
+    return border == BorderStyle::None ? 0 : 1;
+}
+
+// Cells the single-line frame of a menu or a box takes on each side.
+inline constexpr int kMenuFrameCells = borderCells(BorderStyle::SingleLine);
 
 // Whether the form carries a menu bar: it does when any menu title hangs from it.
 bool hasMenuBar(const FormDescription& form);

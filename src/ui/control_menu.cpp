@@ -1,11 +1,12 @@
 #include "ui/control_menu.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "ui/cell_writer.h"
-#include "ui/drop_down.h"
+#include "ui/control_geometry.h"
 #include "ui/look.h"
+#include "ui/shadow.h"
+#include "ui/wrap_step.h"
 
 namespace quipola::ui {
 
@@ -14,23 +15,7 @@ namespace {
 constexpr int kPadding = 1;      // blank cells at either end of an item
 constexpr int kShortcutGap = 3;  // blank cells at least between a caption and its shortcut
 
-char lower(char32_t c) {
-    return static_cast<char>(std::tolower(static_cast<int>(c)));
-}
-
 }  // namespace
-
-AccessKeyCaption splitAccessKey(std::string_view caption) {
-    AccessKeyCaption result;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) {
-            ++i;
-            if (caption[i] != '&' && !result.accessAt) result.accessAt = result.shown.size();
-        }
-        result.shown.push_back(caption[i]);
-    }
-    return result;
-}
 
 ControlMenu::ControlMenu(std::span<const ControlMenuItem> items, display::Screen& screen,
                          int column, int row)
@@ -41,9 +26,10 @@ ControlMenu::ControlMenu(std::span<const ControlMenuItem> items, display::Screen
         captions = std::max(captions, static_cast<int>(splitAccessKey(item.caption).shown.size()));
         shortcuts = std::max(shortcuts, static_cast<int>(item.shortcut.size()));
     }
-    shortcutColumn_ = 1 + kPadding + captions + kShortcutGap;
-    const int columns = shortcutColumn_ + shortcuts + kPadding + 1;
-    frame_ = display::Rect{column, row, columns, static_cast<int>(items_.size()) + 2};
+    shortcutColumn_ = kMenuFrameCells + kPadding + captions + kShortcutGap;
+    const int columns = shortcutColumn_ + shortcuts + kPadding + kMenuFrameCells;
+    frame_ =
+        display::Rect{column, row, columns, static_cast<int>(items_.size()) + 2 * kMenuFrameCells};
 }
 
 ControlMenu::~ControlMenu() {
@@ -81,25 +67,19 @@ std::optional<WindowCommand> ControlMenu::choose(std::size_t item) {
 
 void ControlMenu::step(int direction) {
     if (!lit_) return;
-    const auto count = static_cast<long>(items_.size());
-    long at = static_cast<long>(*lit_);
-    for (long tried = 0; tried < count; ++tried) {
-        at = ((at + direction) % count + count) % count;
-        if (selectable(static_cast<std::size_t>(at))) {
-            lit_ = static_cast<std::size_t>(at);
+    std::size_t at = *lit_;
+    for (std::size_t tried = 0; tried < items_.size(); ++tried) {
+        at = wrapStep(at, direction, items_.size());
+        if (selectable(at)) {
+            lit_ = at;
             return;
         }
     }
 }
 
 std::optional<std::size_t> ControlMenu::itemWithAccessKey(char32_t key) const {
-    if (key > 127) return std::nullopt;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const auto split = splitAccessKey(items_[i].caption);
-        if (split.accessAt &&
-            lower(static_cast<unsigned char>(split.shown[*split.accessAt])) == lower(key))
-            return i;
-    }
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (isAccessKey(items_[i].caption, key)) return i;
     return std::nullopt;
 }
 
@@ -131,7 +111,9 @@ std::optional<WindowCommand> ControlMenu::handleKey(const KeyPress& key) {
 std::optional<std::size_t> ControlMenu::itemAt(int column, int row) const {
     if (!open_) return std::nullopt;
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (row == itemRow(i) && column > frame_.column && column < frame_.right() - 1) return i;
+        if (row == itemRow(i) && column >= frame_.column + kMenuFrameCells &&
+            column < frame_.right() - kMenuFrameCells)
+            return i;
     return std::nullopt;
 }
 
@@ -145,7 +127,8 @@ void ControlMenu::drawOver(CellGrid& cells) const {
         const ControlMenuItem& item = items_[i];
         const int row = itemRow(i);
         if (item.caption.empty()) {
-            fillRow(cells, f.column + 1, row, f.columns - 2, look::kHorizontal, ink, back);
+            fillRow(cells, f.column + kMenuFrameCells, row, f.columns - 2 * kMenuFrameCells,
+                    look::kHorizontal, ink, back);
             putCell(cells, f.column, row, look::kTeeRight, ink, back);
             putCell(cells, f.right() - 1, row, look::kTeeLeft, ink, back);
             continue;
@@ -155,12 +138,14 @@ void ControlMenu::drawOver(CellGrid& cells) const {
         const auto text = !item.available ? look::kMenuGreyText
                           : lit           ? look::kMenuHighlightText
                                           : ink;
-        fillRow(cells, f.column + 1, row, f.columns - 2, ' ', text, face);
+        fillRow(cells, f.column + kMenuFrameCells, row, f.columns - 2 * kMenuFrameCells, ' ', text,
+                face);
         const auto split = splitAccessKey(item.caption);
-        putText(cells, f.column + 1 + kPadding, row, split.shown, text, face);
+        const int captionColumn = f.column + kMenuFrameCells + kPadding;
+        putText(cells, captionColumn, row, split.shown, text, face);
         // On the lit row the letter keeps the row's ink: red on green would be hard to read.
         if (split.accessAt && item.available && !lit)
-            putCell(cells, f.column + 1 + kPadding + static_cast<int>(*split.accessAt), row,
+            putCell(cells, captionColumn + static_cast<int>(*split.accessAt), row,
                     static_cast<std::uint8_t>(split.shown[*split.accessAt]), look::kMenuAccessText,
                     face);
         putText(cells, f.column + shortcutColumn_, row, item.shortcut, text, face);

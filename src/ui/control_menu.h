@@ -8,16 +8,11 @@
 #include "display/geometry.h"
 #include "display/screen.h"
 #include "platform/input_event.h"
+#include "ui/access_key.h"
+#include "ui/control_geometry.h"
 #include "ui/form_description.h"
 
 namespace quipola::ui {
-
-// An item's caption as shown, without the access-key marker, and the key that marker names.
-struct AccessKeyCaption {
-    std::string shown;
-    std::optional<std::size_t> accessAt;  // the position of the access letter in shown
-};
-AccessKeyCaption splitAccessKey(std::string_view caption);
 
 // The form's control menu: a list under the control-menu box with each item's shortcut at the
 // right, separators as lines, unavailable items greyed. Only available items can be lit or
@@ -58,7 +53,9 @@ class ControlMenu : public display::Overlay {
     bool selectable(std::size_t item) const;
     void step(int direction);
     std::optional<std::size_t> itemWithAccessKey(char32_t key) const;
-    int itemRow(std::size_t item) const { return frame_.row + 1 + static_cast<int>(item); }
+    int itemRow(std::size_t item) const {
+        return frame_.row + kMenuFrameCells + static_cast<int>(item);
+    }
 
     std::span<const ControlMenuItem> items_;
     display::Screen& screen_;

@@ -8,10 +8,6 @@
 
 namespace quipola::ui {
 
-// Draws a shadow to the right of and below a rectangle: the cells keep their characters and turn
-// dark. Shared by every window that pops up over the form.
-void drawShadow(CellGrid& cells, const display::Rect& frame);
-
 // The open drop-down of one menu title, drawn over the form while it is open.
 class DropDown : public display::Overlay {
   public:

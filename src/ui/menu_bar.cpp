@@ -2,17 +2,9 @@
 
 #include "ui/cell_writer.h"
 #include "ui/look.h"
+#include "ui/wrap_step.h"
 
 namespace quipola::ui {
-
-namespace {
-
-std::size_t wrap(std::size_t at, int step, std::size_t count) {
-    const auto n = static_cast<long>(count);
-    return static_cast<std::size_t>(((static_cast<long>(at) + step) % n + n) % n);
-}
-
-}  // namespace
 
 MenuBar::MenuBar(const FormDescription& form, const MenuLayout& layout, display::Screen& screen)
     : form_(form), layout_(layout), screen_(screen), dropDown_(form, layout) {}
@@ -63,7 +55,7 @@ std::size_t MenuBar::itemCount() const {
 }
 
 void MenuBar::moveTitle(int step) {
-    const std::size_t next = wrap(*title_, step, layout_.titles.size());
+    const std::size_t next = wrapStep(*title_, step, layout_.titles.size());
     if (open_) {
         open(next);
     } else {
@@ -74,7 +66,7 @@ void MenuBar::moveTitle(int step) {
 
 void MenuBar::moveItem(int step) {
     if (itemCount() == 0) return;
-    lightItem(wrap(item_, step, itemCount()));
+    lightItem(wrapStep(item_, step, itemCount()));
 }
 
 std::optional<int> MenuBar::handleKey(const KeyPress& key) {

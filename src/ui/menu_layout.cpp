@@ -20,8 +20,8 @@ display::Rect dropDownFor(const FormDescription& form, const MenuLayout::Title& 
     int widest = 0;
     for (int item : title.items)
         widest = std::max(widest, captionWidth(form.controls[static_cast<std::size_t>(item)]));
-    const int columns = widest + 2 * kCaptionPadding + 2;
-    const int rows = static_cast<int>(title.items.size()) + 2;
+    const int columns = widest + 2 * kCaptionPadding + 2 * kMenuFrameCells;
+    const int rows = static_cast<int>(title.items.size()) + 2 * kMenuFrameCells;
     const int rightmost = kScreenColumns - look::kShadowColumns - columns;
     return display::Rect{std::max(0, std::min(title.slot.column, rightmost)), title.slot.bottom(),
                          columns, rows};
@@ -31,8 +31,9 @@ display::Rect dropDownFor(const FormDescription& form, const MenuLayout::Title& 
 
 display::Rect MenuLayout::itemRect(std::size_t title, std::size_t item) const {
     const display::Rect& frame = titles[title].dropDown;
-    return display::Rect{frame.column + 1, frame.row + 1 + static_cast<int>(item),
-                         frame.columns - 2, 1};
+    return display::Rect{frame.column + kMenuFrameCells,
+                         frame.row + kMenuFrameCells + static_cast<int>(item),
+                         frame.columns - 2 * kMenuFrameCells, 1};
 }
 
 MenuLayout layOutMenus(const FormDescription& form) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/wrap_step.h"
+
 namespace quipola::ui {
 
 namespace {
@@ -35,10 +37,12 @@ int nextInTabOrder(const FormDescription& form, int focused, TabDirection direct
     const int count = highestTabIndex(form) + 1;
     const int start = form.controls[static_cast<std::size_t>(focused)].tabIndex;
     if (count <= 0 || start == kNoTabIndex) return focused;
-    const int step = direction == TabDirection::Forward ? 1 : count - 1;
-    for (int tabIndex = (start + step) % count; tabIndex != start;
-         tabIndex = (tabIndex + step) % count) {
-        if (const auto found = focusableWithTabIndex(form, tabIndex)) return *found;
+    const int step = direction == TabDirection::Forward ? 1 : -1;
+    const auto ring = static_cast<std::size_t>(count);
+    for (auto tabIndex = wrapStep(static_cast<std::size_t>(start), step, ring);
+         tabIndex != static_cast<std::size_t>(start); tabIndex = wrapStep(tabIndex, step, ring)) {
+        if (const auto found = focusableWithTabIndex(form, static_cast<int>(tabIndex)))
+            return *found;
     }
     return focused;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quipola {
 
@@ -12,5 +13,9 @@ struct RunState {
     std::string punch2;
     std::string tutorflag;
 };
+
+// tutorflag while How to play waits for PUNCH LINE to carry the lesson on, and after it has.
+inline constexpr std::string_view kTutorialArmed = "y";
+inline constexpr std::string_view kTutorialDone = " ";
 
 }  // namespace quipola
