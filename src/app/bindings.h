@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 
+#include "app/control_name.h"
 #include "display/display.h"
 #include "state/run_state.h"
 
@@ -14,15 +15,15 @@ using Action = std::function<void(display::Display&, RunState&)>;
 
 struct Binding {
     Event event;
-    int control;
+    ControlName control;
     Action action;  // empty: the click is bound to nothing
 };
 
-// One binding for each of the 27 controls, in control order.
+// One binding for each control, in control order.
 std::span<const Binding> bindingTable();
 
 // Runs the action of the first binding for that event and control; nothing if there is none.
-void dispatch(std::span<const Binding> table, Event event, int control, display::Display& display,
-              RunState& run);
+void dispatch(std::span<const Binding> table, Event event, ControlName control,
+              display::Display& display, RunState& run);
 
 }  // namespace quipola::app

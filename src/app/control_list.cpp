@@ -13,19 +13,19 @@ using ui::ControlKind;
 using ui::ControlMenuItem;
 using ui::WindowCommand;
 
-// Mouse pointer values.
-constexpr int kDefaultPointer = 0;
-constexpr int kSmilingFacePointer = 4;
-constexpr int kSunPointer = 5;
-constexpr int kCrossPointer = 11;
+using ui::MousePointer;
 
-constexpr int kForm = 0;
+constexpr ControlDescription named(ControlName control, ControlKind kind) {
+    ControlDescription c;
+    c.index = indexOf(control);
+    c.kind = kind;
+    c.name = nameOf(control);
+    c.parent = indexOf(ControlName::Quipola);
+    return c;
+}
 
 constexpr ControlDescription form() {
-    ControlDescription c;
-    c.index = kForm;
-    c.kind = ControlKind::Form;
-    c.name = "Quipola";
+    ControlDescription c = named(ControlName::Quipola, ControlKind::Form);
     c.parent = ui::kNoParent;
     c.caption = "Quipola";
     c.controlBox = true;
@@ -36,103 +36,134 @@ constexpr ControlDescription form() {
     c.left = 0;
     c.height = 25;
     c.width = 80;
-    c.mousePointer = kDefaultPointer;
+    c.mousePointer = MousePointer::Default;
     c.back = 8;
     c.text = 13;
     c.border = BorderStyle::SizableSingleLine;
     return c;
 }
 
-constexpr ControlDescription pictureBox(int index, std::string_view name, int top, int left,
-                                        int height, int width, int tabIndex) {
-    ControlDescription c;
-    c.index = index;
-    c.kind = ControlKind::PictureBox;
-    c.name = name;
-    c.parent = kForm;
+// Where a box or a button stands on the form, in cells of its client area.
+struct Place {
+    int top = 0;
+    int left = 0;
+    int height = 0;
+    int width = 0;
+};
+
+struct PictureBoxFields {
+    ControlName control;
+    Place place;
+    int tabIndex = 0;
+};
+
+constexpr ControlDescription pictureBox(const PictureBoxFields& fields) {
+    ControlDescription c = named(fields.control, ControlKind::PictureBox);
     c.tabStop = true;
-    c.top = top;
-    c.left = left;
-    c.height = height;
-    c.width = width;
-    c.mousePointer = kSmilingFacePointer;
-    c.tabIndex = tabIndex;
+    c.top = fields.place.top;
+    c.left = fields.place.left;
+    c.height = fields.place.height;
+    c.width = fields.place.width;
+    c.mousePointer = MousePointer::SmilingFace;
+    c.tabIndex = fields.tabIndex;
     c.back = 7;
     c.text = 0;
     c.border = BorderStyle::SingleLine;
     return c;
 }
 
-constexpr ControlDescription button(int index, std::string_view name, std::string_view caption,
-                                    int top, int left, int height, int width, int back, int pointer,
-                                    int tabIndex) {
-    ControlDescription c;
-    c.index = index;
-    c.kind = ControlKind::CommandButton;
-    c.name = name;
-    c.parent = kForm;
-    c.caption = caption;
+struct ButtonFields {
+    ControlName control;
+    std::string_view caption;
+    Place place;
+    int back = 0;
+    MousePointer pointer = MousePointer::Default;
+    int tabIndex = 0;
+};
+
+constexpr ControlDescription button(const ButtonFields& fields) {
+    ControlDescription c = named(fields.control, ControlKind::CommandButton);
+    c.caption = fields.caption;
     c.tabStop = true;
-    c.top = top;
-    c.left = left;
-    c.height = height;
-    c.width = width;
-    c.mousePointer = pointer;
-    c.tabIndex = tabIndex;
-    c.back = back;
+    c.top = fields.place.top;
+    c.left = fields.place.left;
+    c.height = fields.place.height;
+    c.width = fields.place.width;
+    c.mousePointer = fields.pointer;
+    c.tabIndex = fields.tabIndex;
+    c.back = fields.back;
     c.border = BorderStyle::None;
     return c;
 }
 
-constexpr ControlDescription menuTitle(int index, std::string_view name, std::string_view caption) {
-    ControlDescription c;
-    c.index = index;
-    c.kind = ControlKind::MenuTitle;
-    c.name = name;
-    c.parent = kForm;
+constexpr ControlDescription menuTitle(ControlName control, std::string_view caption) {
+    ControlDescription c = named(control, ControlKind::MenuTitle);
     c.caption = caption;
     return c;
 }
 
-constexpr ControlDescription menuItem(int index, std::string_view name, int title,
+constexpr ControlDescription menuItem(ControlName control, ControlName title,
                                       std::string_view caption) {
-    ControlDescription c;
-    c.index = index;
-    c.kind = ControlKind::MenuItem;
-    c.name = name;
-    c.parent = title;
+    ControlDescription c = named(control, ControlKind::MenuItem);
+    c.parent = indexOf(title);
     c.caption = caption;
     return c;
 }
+
+using enum ControlName;
 
 constexpr std::array<ControlDescription, kControlCount> kControls{
     form(),
-    pictureBox(1, "shome", 4, 1, 7, 76, 0),
-    pictureBox(2, "pline", 12, 1, 4, 76, 1),
-    button(3, "punchme", "PUNCH LINE", 16, 33, 1, 12, 2, kSmilingFacePointer, 5),
-    button(4, "gogo", "Exit", 20, 72, 2, 6, 13, kCrossPointer, 2),
-    button(5, "howto", "How to play", 20, 0, 2, 13, 9, kSmilingFacePointer, 3),
-    button(6, "ME", "About \"ZU\" the Quipola ", 20, 27, 2, 24, 6, kSunPointer, 4),
-    menuTitle(7, "MIL", "My Mother in Law: "),
-    menuItem(8, "fatmil", 7, "is fat"),
-    menuItem(9, "uglymil", 7, "is ugly"),
-    menuItem(10, "generalmil", 7, "is a real character"),
-    menuTitle(11, "wife", "My Wife:"),
-    menuItem(12, "wifeprob", 11, "is a problem"),
-    menuItem(13, "wifecook", 11, "is a bad cook"),
-    menuItem(14, "oldfather", 11, "Her grandfather is too old"),
-    menuTitle(15, "kid", "My Kids: "),
-    menuItem(16, "dumbkid", 15, "are dumb"),
-    menuItem(17, "schoolkid", 15, "go to a bad school"),
-    menuItem(18, "generalkid", 15, "drive me nuts!"),
-    menuTitle(19, "mylife", "My life experiences:"),
-    menuItem(20, "mydoc", 19, "with my Doctor"),
-    menuItem(21, "mycar", 19, "with my car"),
-    menuItem(22, "mechild", 19, "as a child"),
-    menuTitle(23, "myvac", "My vacation:"),
-    menuItem(24, "nyvac", 23, "New York Vacation"),
-    menuItem(25, "nyflt", 23, "The Flight was awful"),
-    menuItem(26, "othervac", 23, "Other places I've seen "),
+    pictureBox({.control = shome,
+                .place = {.top = 4, .left = 1, .height = 7, .width = 76},
+                .tabIndex = 0}),
+    pictureBox({.control = pline,
+                .place = {.top = 12, .left = 1, .height = 4, .width = 76},
+                .tabIndex = 1}),
+    button({.control = punchme,
+            .caption = "PUNCH LINE",
+            .place = {.top = 16, .left = 33, .height = 1, .width = 12},
+            .back = 2,
+            .pointer = MousePointer::SmilingFace,
+            .tabIndex = 5}),
+    button({.control = gogo,
+            .caption = "Exit",
+            .place = {.top = 20, .left = 72, .height = 2, .width = 6},
+            .back = 13,
+            .pointer = MousePointer::Cross,
+            .tabIndex = 2}),
+    button({.control = howto,
+            .caption = "How to play",
+            .place = {.top = 20, .left = 0, .height = 2, .width = 13},
+            .back = 9,
+            .pointer = MousePointer::SmilingFace,
+            .tabIndex = 3}),
+    button({.control = ME,
+            .caption = "About \"ZU\" the Quipola ",
+            .place = {.top = 20, .left = 27, .height = 2, .width = 24},
+            .back = 6,
+            .pointer = MousePointer::Sun,
+            .tabIndex = 4}),
+    menuTitle(MIL, "My Mother in Law: "),
+    menuItem(fatmil, MIL, "is fat"),
+    menuItem(uglymil, MIL, "is ugly"),
+    menuItem(generalmil, MIL, "is a real character"),
+    menuTitle(wife, "My Wife:"),
+    menuItem(wifeprob, wife, "is a problem"),
+    menuItem(wifecook, wife, "is a bad cook"),
+    menuItem(oldfather, wife, "Her grandfather is too old"),
+    menuTitle(kid, "My Kids: "),
+    menuItem(dumbkid, kid, "are dumb"),
+    menuItem(schoolkid, kid, "go to a bad school"),
+    menuItem(generalkid, kid, "drive me nuts!"),
+    menuTitle(mylife, "My life experiences:"),
+    menuItem(mydoc, mylife, "with my Doctor"),
+    menuItem(mycar, mylife, "with my car"),
+    menuItem(mechild, mylife, "as a child"),
+    menuTitle(myvac, "My vacation:"),
+    menuItem(nyvac, myvac, "New York Vacation"),
+    menuItem(nyflt, myvac, "The Flight was awful"),
+    menuItem(othervac, myvac, "Other places I've seen "),
 };
 
 // In a terminal the window can be neither moved, sized nor minimized: only Close is offered.
@@ -161,7 +192,7 @@ constexpr bool parentsFit() {
             if (c.parent <= 0 || c.parent >= c.index) return false;
             if (kControls[static_cast<std::size_t>(c.parent)].kind != ControlKind::MenuTitle)
                 return false;
-        } else if (c.parent != kForm) {
+        } else if (c.parent != indexOf(Quipola)) {
             return false;
         }
     }
@@ -183,11 +214,13 @@ constexpr bool namesUnique() {
 }
 
 static_assert(kControls.size() == 27);
+static_assert(nameOf(othervac) == "othervac");
 static_assert(indexesInOrder());
 static_assert(parentsFit());
 static_assert(noAccessKeys());
 static_assert(namesUnique());
-static_assert(kControls[6].caption.size() == 23, "the About caption keeps its trailing blank");
+static_assert(kControls[indexOf(ME)].caption.size() == 23,
+              "the About caption keeps its trailing blank");
 
 constexpr ui::FormDescription kQuipola{kControls, kControlMenu};
 
@@ -199,6 +232,10 @@ const ui::FormDescription& quipolaForm() {
 
 const ui::ControlDescription& controlByIndex(int index) {
     return kControls.at(static_cast<std::size_t>(index));
+}
+
+const ui::ControlDescription& control(ControlName name) {
+    return kControls[static_cast<std::size_t>(indexOf(name))];
 }
 
 std::optional<int> controlIndexByName(std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include "app/bindings.h"
 #include "app/control_list.h"
+#include "app/surface_controls.h"
 #include "display/run_end.h"
 
 namespace quipola::app {
@@ -12,7 +13,7 @@ QuipolaApp::QuipolaApp(Terminal& terminal, Clock& clock, AudioOut& audio)
     : clock_(clock),
       screen_(terminal),
       input_(terminal, clock, screen_),
-      display_(screen_, input_, terminal, clock, audio, ui::surfaceLayouts(quipolaForm())),
+      display_(screen_, input_, terminal, clock, audio, quipolaSurfaces()),
       form_(quipolaForm(), screen_) {
     screen_.setPointerShape([this](int column, int row) { return form_.pointerAt(column, row); });
 }
@@ -39,7 +40,8 @@ void QuipolaApp::step() {
     if (outcome.close) throw display::RunEnded{display::RunEndCause::Closed};
     if (outcome.click) {
         screen_.present();
-        dispatch(bindingTable(), Event::Click, *outcome.click, display_, run_);
+        if (const auto control = controlWithIndex(*outcome.click))
+            dispatch(bindingTable(), Event::Click, *control, display_, run_);
     }
 }
 

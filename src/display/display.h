@@ -17,8 +17,8 @@
 
 namespace quipola::display {
 
-// The three surfaces, numbered as their controls are.
-enum class SurfaceId { form = 0, shome = 1, pline = 2 };
+// The three surfaces the actions print into, in the order the display keeps them.
+enum class SurfaceId { form, shome, pline };
 
 using SurfaceLayouts = std::array<SurfaceLayout, 3>;
 

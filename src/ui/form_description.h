@@ -9,6 +9,9 @@ enum class ControlKind { Form, PictureBox, CommandButton, MenuTitle, MenuItem };
 
 enum class BorderStyle { None, SingleLine, SizableSingleLine };
 
+// The stored mouse-pointer values that have a shape of their own in text mode.
+enum class MousePointer { Default = 0, SmilingFace = 4, Sun = 5, Cross = 11 };
+
 inline constexpr int kNoTabIndex = -1;
 inline constexpr int kNoColour = -1;
 inline constexpr int kNoParent = -1;
@@ -35,7 +38,7 @@ struct ControlDescription {
     int left = 0;
     int height = 0;
     int width = 0;
-    int mousePointer = 0;
+    MousePointer mousePointer = MousePointer::Default;
     int tabIndex = kNoTabIndex;
     int back = kNoColour;
     int text = kNoColour;

@@ -43,7 +43,4 @@ class FormWindow {
     std::unique_ptr<State> state_;
 };
 
-// The client areas, colours and covering children of the form, shome and pline.
-display::SurfaceLayouts surfaceLayouts(const FormDescription& form);
-
 }  // namespace quipola::ui

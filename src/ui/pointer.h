@@ -7,11 +7,11 @@
 
 namespace quipola::ui {
 
-// The character drawn for a mouse pointer value; nothing for 0 (the default pointer) and for
-// values that have no character of their own in text mode.
-std::optional<std::uint8_t> pointerCharacter(int value);
+// The character drawn for a mouse pointer; nothing for the default pointer.
+std::optional<std::uint8_t> pointerCharacter(MousePointer pointer);
 
-// The pointer a control shows: its own value, or where that is 0 its parent's, up to the form.
-int effectivePointer(const FormDescription& form, int index);
+// The pointer a control shows: its own, or where that is the default its parent's, up to the
+// form.
+MousePointer effectivePointer(const FormDescription& form, int index);
 
 }  // namespace quipola::ui

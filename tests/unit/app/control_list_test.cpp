@@ -89,7 +89,7 @@ TEST(ControlList, HoldsEveryStoredValueInIndexOrder) {
         EXPECT_EQ(c.left, expected.left);
         EXPECT_EQ(c.height, expected.height);
         EXPECT_EQ(c.width, expected.width);
-        EXPECT_EQ(c.mousePointer, expected.pointer);
+        EXPECT_EQ(static_cast<int>(c.mousePointer), expected.pointer);
         EXPECT_EQ(c.tabIndex, expected.tabIndex);
         EXPECT_EQ(c.back, expected.back);
         EXPECT_EQ(c.text, expected.text);
@@ -117,6 +117,17 @@ TEST(ControlList, NamesLookUpTheirIndexes) {
     EXPECT_EQ(controlIndexByName("Fatmil"), std::nullopt);  // names are exact
     EXPECT_EQ(controlIndexByName("fatmil "), std::nullopt);
     EXPECT_EQ(controlIndexByName(""), std::nullopt);
+}
+
+TEST(ControlList, EachNameInTheCodeIsTheStoredControlAtItsIndex) {
+    for (const ControlCase& c : kCases) {
+        const auto control = controlWithIndex(c.index);
+        ASSERT_TRUE(control.has_value()) << c.name;
+        EXPECT_EQ(nameOf(*control), c.name);
+        EXPECT_EQ(&app::control(*control), &controlByIndex(c.index)) << c.name;
+    }
+    EXPECT_EQ(controlWithIndex(-1), std::nullopt);
+    EXPECT_EQ(controlWithIndex(kControlCount), std::nullopt);
 }
 
 TEST(ControlList, ControlMenuOffersOnlyClose) {

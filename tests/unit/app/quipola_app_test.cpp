@@ -27,7 +27,7 @@ TEST(Bindings, OneForEachControlInOrderAndOnlyTheActionsBound) {
     const auto table = bindingTable();
     ASSERT_EQ(table.size(), 27u);
     for (int index = 0; index < 27; ++index) {
-        EXPECT_EQ(table[static_cast<std::size_t>(index)].control, index);
+        EXPECT_EQ(indexOf(table[static_cast<std::size_t>(index)].control), index);
         const bool bound = static_cast<bool>(table[static_cast<std::size_t>(index)].action);
         const bool title = index == 7 || index == 11 || index == 15 || index == 19 || index == 23;
         EXPECT_EQ(bound, index >= 3 && !title) << index;
@@ -38,12 +38,12 @@ TEST(Bindings, DispatchRunsTheFirstMatchingEntryOnly) {
     int first = 0;
     int second = 0;
     const Binding table[] = {
-        {Event::Click, 3, [&](display::Display&, RunState&) { ++first; }},
-        {Event::Click, 3, [&](display::Display&, RunState&) { ++second; }},
+        {Event::Click, ControlName::punchme, [&](display::Display&, RunState&) { ++first; }},
+        {Event::Click, ControlName::punchme, [&](display::Display&, RunState&) { ++second; }},
     };
     AppHarness h;
-    dispatch(table, Event::Click, 3, h.display(), h.run());
-    dispatch(table, Event::Click, 4, h.display(), h.run());
+    dispatch(table, Event::Click, ControlName::punchme, h.display(), h.run());
+    dispatch(table, Event::Click, ControlName::gogo, h.display(), h.run());
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
 }

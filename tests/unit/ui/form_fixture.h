@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/control_list.h"
+#include "app/surface_controls.h"
 #include "display/screen.h"
 #include "display/surface.h"
 #include "fakes/scripted_terminal.h"
@@ -78,7 +79,7 @@ class ShownForm : public ::testing::Test {
     testing::ScriptedTerminal terminal{clock};
     display::Screen screen{terminal};
     FormWindow window{app::quipolaForm(), screen};
-    display::SurfaceLayouts layouts = surfaceLayouts(app::quipolaForm());
+    display::SurfaceLayouts layouts = app::quipolaSurfaces();
     std::array<display::Surface, 3> surfaces{display::Surface(screen.base(), layouts[0]),
                                              display::Surface(screen.base(), layouts[1]),
                                              display::Surface(screen.base(), layouts[2])};

@@ -135,7 +135,7 @@ TEST(FormPainting, LeavesTheClientAreasAlone) {
     FormWindow window{app::quipolaForm(), screen};
     window.paint();
 
-    const auto layouts = surfaceLayouts(app::quipolaForm());
+    const auto layouts = app::quipolaSurfaces();
     for (int r = 0; r < kScreenRows; ++r) {
         for (int c = 0; c < kScreenColumns; ++c) {
             const bool formCell =

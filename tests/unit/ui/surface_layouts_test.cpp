@@ -1,9 +1,10 @@
+#include "ui/surface_layouts.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/control_list.h"
-#include "ui/form_window.h"
 
 namespace quipola::ui {
 namespace {
@@ -11,15 +12,14 @@ namespace {
 using display::Rect;
 
 TEST(SurfaceLayouts, FormClientLiesBelowTheMenuBarInsideTheBorder) {
-    const auto layouts = surfaceLayouts(app::quipolaForm());
-    const auto& form = layouts[0];
+    const auto form = surfaceLayout(app::quipolaForm(), 0);
     EXPECT_EQ(form.client, (Rect{1, 2, 78, 22}));
     EXPECT_EQ(form.back, 8);
     EXPECT_EQ(form.text, 13);
 }
 
 TEST(SurfaceLayouts, FormKeepsOffEveryBoxAndButton) {
-    const auto children = surfaceLayouts(app::quipolaForm())[0].children;
+    const auto children = surfaceLayout(app::quipolaForm(), 0).children;
     const Rect expected[] = {
         {2, 6, 76, 7},    // shome, screen rows 6-12
         {2, 14, 76, 4},   // pline, rows 14-17
@@ -35,18 +35,18 @@ TEST(SurfaceLayouts, FormKeepsOffEveryBoxAndButton) {
 }
 
 TEST(SurfaceLayouts, BoxesPrintInsideTheirFramesInTheirOwnColours) {
-    const auto layouts = surfaceLayouts(app::quipolaForm());
     struct Case {
-        std::size_t surface;
+        int control;
         Rect client;
     };
     const Case cases[] = {{1, {3, 7, 74, 5}}, {2, {3, 15, 74, 2}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.surface);
-        EXPECT_EQ(layouts[c.surface].client, c.client);
-        EXPECT_EQ(layouts[c.surface].back, 7);
-        EXPECT_EQ(layouts[c.surface].text, 0);
-        EXPECT_TRUE(layouts[c.surface].children.empty());
+        SCOPED_TRACE(c.control);
+        const auto layout = surfaceLayout(app::quipolaForm(), c.control);
+        EXPECT_EQ(layout.client, c.client);
+        EXPECT_EQ(layout.back, 7);
+        EXPECT_EQ(layout.text, 0);
+        EXPECT_TRUE(layout.children.empty());
     }
 }
 
