@@ -52,33 +52,60 @@ constexpr std::optional<ControlName> controlWithIndex(int index) {
 constexpr std::string_view nameOf(ControlName control) {
     using enum ControlName;
     switch (control) {
-        case Quipola: return "Quipola";
-        case shome: return "shome";
-        case pline: return "pline";
-        case punchme: return "punchme";
-        case gogo: return "gogo";
-        case howto: return "howto";
-        case ME: return "ME";
-        case MIL: return "MIL";
-        case fatmil: return "fatmil";
-        case uglymil: return "uglymil";
-        case generalmil: return "generalmil";
-        case wife: return "wife";
-        case wifeprob: return "wifeprob";
-        case wifecook: return "wifecook";
-        case oldfather: return "oldfather";
-        case kid: return "kid";
-        case dumbkid: return "dumbkid";
-        case schoolkid: return "schoolkid";
-        case generalkid: return "generalkid";
-        case mylife: return "mylife";
-        case mydoc: return "mydoc";
-        case mycar: return "mycar";
-        case mechild: return "mechild";
-        case myvac: return "myvac";
-        case nyvac: return "nyvac";
-        case nyflt: return "nyflt";
-        case othervac: return "othervac";
+        case Quipola:
+            return "Quipola";
+        case shome:
+            return "shome";
+        case pline:
+            return "pline";
+        case punchme:
+            return "punchme";
+        case gogo:
+            return "gogo";
+        case howto:
+            return "howto";
+        case ME:
+            return "ME";
+        case MIL:
+            return "MIL";
+        case fatmil:
+            return "fatmil";
+        case uglymil:
+            return "uglymil";
+        case generalmil:
+            return "generalmil";
+        case wife:
+            return "wife";
+        case wifeprob:
+            return "wifeprob";
+        case wifecook:
+            return "wifecook";
+        case oldfather:
+            return "oldfather";
+        case kid:
+            return "kid";
+        case dumbkid:
+            return "dumbkid";
+        case schoolkid:
+            return "schoolkid";
+        case generalkid:
+            return "generalkid";
+        case mylife:
+            return "mylife";
+        case mydoc:
+            return "mydoc";
+        case mycar:
+            return "mycar";
+        case mechild:
+            return "mechild";
+        case myvac:
+            return "myvac";
+        case nyvac:
+            return "nyvac";
+        case nyflt:
+            return "nyflt";
+        case othervac:
+            return "othervac";
     }
     return "";
 }

@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "platform/terminal.h"
 #include "state/run_state.h"
-#include "ui/form_window.h"
+#include "ui/windows.h"
 
 namespace quipola::app {
 
@@ -33,14 +33,14 @@ class QuipolaApp {
     RunState& runState() { return run_; }
     display::Display& display() { return display_; }
     display::Screen& screen() { return screen_; }
-    ui::FormWindow& form() { return form_; }
+    ui::FormWindow& form() { return windows_.form(); }
+    ui::Windows& windows() { return windows_; }
 
   private:
-    Clock& clock_;
     display::Screen screen_;
     display::InputQueue input_;
+    ui::Windows windows_;
     display::Display display_;
-    ui::FormWindow form_;
     RunState run_;
 };
 

@@ -10,12 +10,13 @@
 namespace quipola::display {
 
 Display::Display(Screen& screen, InputQueue& input, Terminal& terminal, Clock& clock,
-                 AudioOut& audio, const SurfaceLayouts& layouts)
+                 AudioOut& audio, ModalBox& modalBox, const SurfaceLayouts& layouts)
     : screen_(screen),
       input_(input),
       terminal_(terminal),
       clock_(clock),
       audio_(audio),
+      modalBox_(modalBox),
       surfaces_{Surface(screen.base(), layouts[0]), Surface(screen.base(), layouts[1]),
                 Surface(screen.base(), layouts[2])} {}
 
@@ -24,9 +25,34 @@ void Display::checkpoint() {
     input_.raiseIfEnded();
 }
 
-void Display::waitUntil(std::chrono::nanoseconds deadline, bool breakable) {
+void Display::present() {
+    if (const auto pointer = input_.pointer()) screen_.movePointer(*pointer);
     screen_.present();
-    input_.takeUntil(deadline, breakable);
+}
+
+void Display::waitUntil(std::chrono::nanoseconds deadline, bool breakable) {
+    present();
+    // The pointer follows the mouse through the wait; keys and clicks wait their turn.
+    while (input_.readUntil(deadline, false, breakable) == InputQueue::Woke::PointerMoved)
+        present();
+}
+
+std::optional<InputEvent> Display::nextInput() {
+    present();
+    for (;;) {
+        input_.raiseIfEnded();
+        if (auto event = input_.pop()) return event;
+        switch (input_.readUntil(soundRestsAt(), true, true)) {
+            case InputQueue::Woke::PointerMoved:
+                present();
+                break;
+            case InputQueue::Woke::InputWaiting:
+                break;
+            case InputQueue::Woke::Deadline:
+                letSoundRest();
+                return std::nullopt;
+        }
+    }
 }
 
 void Display::clear(SurfaceId surface) {
@@ -71,22 +97,20 @@ void Display::setFormBackColour(int colour) {
 int Display::messageBox(std::string_view text, MessageBoxKind kind,
                         std::optional<std::string_view> title) {
     checkpoint();
-    MessageBox box(layOutMessageBox(text, kind, title));
-    screen_.pushOverlay(box);
+    modalBox_.open(MessageBoxRequest{text, kind, title});
     std::optional<int> answer;
     try {
         while (!answer) {
-            screen_.present();
-            if (const auto event = input_.next(std::nullopt)) answer = box.handle(*event);
+            if (const auto event = nextInput()) answer = modalBox_.deliver(*event);
         }
     } catch (...) {
-        screen_.removeOverlay(box);
+        modalBox_.close();
         throw;
     }
-    screen_.removeOverlay(box);
+    const Rect covered = modalBox_.close();
     // The form and the boxes keep no copy of their text: what the box lay over comes back blank.
-    for (auto& surface : surfaces_) surface.blankWithin(box.layout().frame);
-    screen_.present();
+    for (auto& surface : surfaces_) surface.blankWithin(covered);
+    present();
     return *answer;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "display/input_queue.h"
-#include "display/message_box.h"
+#include "display/modal_box.h"
 #include "display/random_generator.h"
 #include "display/screen.h"
 #include "display/surface.h"
@@ -32,11 +32,12 @@ inline constexpr std::chrono::nanoseconds kToneTick{54945055};
 // would clip the note's tail.
 inline constexpr std::chrono::milliseconds kSoundTail{200};
 
-// The operations every action draws, sounds and waits through.
+// The operations every action draws, sounds and waits through, and the one place the program
+// waits for input.
 class Display {
   public:
     Display(Screen& screen, InputQueue& input, Terminal& terminal, Clock& clock, AudioOut& audio,
-            const SurfaceLayouts& layouts);
+            ModalBox& modalBox, const SurfaceLayouts& layouts);
 
     void clear(SurfaceId surface);
     void print(SurfaceId surface, std::string_view text);
@@ -56,14 +57,22 @@ class Display {
 
     [[noreturn]] void end();
 
-    // For the event loop: when the speaker may rest, if it is still busy, and resting it then.
+    // Shows the screen and waits for the next key or click, resting the speaker once its last
+    // note has played; nothing when the wait ended only for that. Raises on Ctrl+Break and the end
+    // of input. The event loop and every message box wait here.
+    std::optional<InputEvent> nextInput();
+
+    // Puts the screen, with the pointer where the mouse was last seen, on the terminal.
+    void present();
+
+    // When the speaker may rest, if it is still busy.
     std::optional<std::chrono::nanoseconds> soundRestsAt() const;
-    void letSoundRest();
 
     const Surface& surface(SurfaceId id) const { return surfaces_[static_cast<std::size_t>(id)]; }
 
   private:
     Surface& surfaceFor(SurfaceId id) { return surfaces_[static_cast<std::size_t>(id)]; }
+    void letSoundRest();
 
     // Looked at before every step of an action: Ctrl+Break and the end of input stop it here.
     void checkpoint();
@@ -76,6 +85,7 @@ class Display {
     Terminal& terminal_;
     Clock& clock_;
     AudioOut& audio_;
+    ModalBox& modalBox_;
     std::array<Surface, 3> surfaces_;
     RandomGenerator random_;
     std::chrono::nanoseconds soundEndsAt_{std::chrono::nanoseconds::min()};

@@ -2,6 +2,14 @@
 
 namespace quipola::display {
 
+// One screen cell.
+struct Place {
+    int column = 0;
+    int row = 0;
+
+    friend bool operator==(const Place&, const Place&) = default;
+};
+
 // A rectangle of screen cells.
 struct Rect {
     int column = 0;

@@ -4,26 +4,23 @@
 
 namespace quipola::display {
 
-InputQueue::InputQueue(Terminal& terminal, Clock& clock, Screen& screen)
-    : terminal_(terminal), clock_(clock), screen_(screen) {}
+InputQueue::InputQueue(Terminal& terminal, Clock& clock) : terminal_(terminal), clock_(clock) {}
 
-void InputQueue::accept(const InputEvent& event) {
+bool InputQueue::accept(const InputEvent& event) {
     if (const auto* key = std::get_if<KeyPress>(&event); key && key->key == Key::Break) {
         breakPressed_ = true;
-        return;
+        return false;
     }
     if (std::holds_alternative<EndOfInput>(event)) {
         inputEnded_ = true;
-        return;
+        return false;
     }
     if (const auto* mouse = std::get_if<MouseEvent>(&event)) {
-        screen_.movePointer(mouse->column, mouse->row);
-        if (mouse->action == MouseAction::Move) {
-            screen_.present();
-            return;
-        }
+        pointer_ = Place{mouse->column, mouse->row};
+        if (mouse->action == MouseAction::Move) return true;
     }
     if (queue_.size() < kCapacity) queue_.push_back(event);
+    return false;
 }
 
 void InputQueue::takeArrived() {
@@ -34,16 +31,26 @@ void InputQueue::takeArrived() {
     }
 }
 
-void InputQueue::takeUntil(std::chrono::nanoseconds deadline, bool breakable) {
+InputQueue::Woke InputQueue::readUntil(std::optional<std::chrono::nanoseconds> deadline,
+                                       bool stopForInput, bool breakable) {
     while (!inputEnded_) {
         if (breakable) raiseIfEnded();
-        const auto now = clock_.now();
-        if (now >= deadline) return;
-        if (const auto event = terminal_.nextEvent(deadline - now)) accept(*event);
+        if (stopForInput && !queue_.empty()) return Woke::InputWaiting;
+        std::optional<std::chrono::nanoseconds> left;
+        if (deadline) {
+            const auto now = clock_.now();
+            if (now >= *deadline) return Woke::Deadline;
+            left = *deadline - now;
+        }
+        if (const auto event = terminal_.nextEvent(left); event && accept(*event))
+            return Woke::PointerMoved;
     }
     if (breakable) raiseIfEnded();
     // With the terminal gone there is nothing left to read; the time still has to pass.
-    if (const auto now = clock_.now(); now < deadline) clock_.sleepFor(deadline - now);
+    if (deadline) {
+        if (const auto now = clock_.now(); now < *deadline) clock_.sleepFor(*deadline - now);
+    }
+    return Woke::Deadline;
 }
 
 void InputQueue::raiseIfEnded() const {
@@ -51,24 +58,11 @@ void InputQueue::raiseIfEnded() const {
     if (inputEnded_) throw RunEnded{RunEndCause::EndOfInput};
 }
 
-std::optional<InputEvent> InputQueue::next(std::optional<std::chrono::nanoseconds> timeout) {
-    const bool waitsForever = !timeout.has_value();
-    const auto deadline = clock_.now() + timeout.value_or(std::chrono::nanoseconds::zero());
-    for (;;) {
-        raiseIfEnded();
-        if (!queue_.empty()) {
-            InputEvent event = queue_.front();
-            queue_.pop_front();
-            return event;
-        }
-        std::optional<std::chrono::nanoseconds> left;
-        if (!waitsForever) {
-            const auto now = clock_.now();
-            if (now >= deadline) return std::nullopt;
-            left = deadline - now;
-        }
-        if (const auto event = terminal_.nextEvent(left)) accept(*event);
-    }
+std::optional<InputEvent> InputQueue::pop() {
+    if (queue_.empty()) return std::nullopt;
+    InputEvent event = queue_.front();
+    queue_.pop_front();
+    return event;
 }
 
 }  // namespace quipola::display

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
+#include "display/geometry.h"
 #include "platform/cell.h"
 #include "platform/terminal.h"
 
@@ -19,13 +19,20 @@ class Overlay {
     virtual bool covers(int column, int row) const = 0;
 };
 
+// The mouse pointer's shape over an area of the screen: a character, or nothing for the default
+// pointer (the cell's colours turned round).
+struct PointerArea {
+    Rect area;
+    std::optional<std::uint8_t> shape;
+};
+
+// The shape at a cell: that of the last area holding it, later areas lying on top.
+std::optional<std::uint8_t> pointerShapeAt(const std::vector<PointerArea>& areas, Place cell);
+
 // The cell screen: the form as drawn (base), the overlays on top of it, and the mouse pointer on
 // top of all. present() puts the composition on the terminal.
 class Screen {
   public:
-    // The pointer character for a cell of the form, or nothing for the default pointer.
-    using PointerShape = std::function<std::optional<std::uint8_t>(int column, int row)>;
-
     explicit Screen(Terminal& terminal);
 
     CellGrid& base() { return base_; }
@@ -34,8 +41,10 @@ class Screen {
     void pushOverlay(const Overlay& overlay);
     void removeOverlay(const Overlay& overlay);
 
-    void setPointerShape(PointerShape shape) { pointerShape_ = std::move(shape); }
-    void movePointer(int column, int row);
+    // The pointer's shapes over the base, as the window layer drew it; over an overlay the
+    // pointer takes the default shape.
+    void setPointerAreas(std::vector<PointerArea> areas) { pointerAreas_ = std::move(areas); }
+    void movePointer(Place cell) { pointer_ = cell; }
 
     // The screen as the user sees it.
     CellGrid composed() const;
@@ -47,8 +56,8 @@ class Screen {
     Terminal& terminal_;
     CellGrid base_{};
     std::vector<const Overlay*> overlays_;
-    PointerShape pointerShape_;
-    std::optional<std::pair<int, int>> pointer_;
+    std::vector<PointerArea> pointerAreas_;
+    std::optional<Place> pointer_;
 };
 
 }  // namespace quipola::display

@@ -1,12 +1,15 @@
 #include "ui/form_window.h"
 
+#include "ui/access_key.h"
 #include "ui/control_geometry.h"
 #include "ui/control_menu.h"
 #include "ui/form_painter.h"
 #include "ui/frame_layout.h"
 #include "ui/hit_test.h"
+#include "ui/key_intent.h"
 #include "ui/menu_bar.h"
 #include "ui/menu_layout.h"
+#include "ui/mouse_routing.h"
 #include "ui/pointer.h"
 #include "ui/tab_order.h"
 
@@ -14,14 +17,14 @@ namespace quipola::ui {
 
 namespace {
 
-FormOutcome clicked(std::optional<int> control) {
-    FormOutcome outcome;
+WindowOutcome clicked(std::optional<int> control) {
+    WindowOutcome outcome;
     outcome.click = control;
     return outcome;
 }
 
-FormOutcome closing(bool close) {
-    FormOutcome outcome;
+WindowOutcome closing(bool close) {
+    WindowOutcome outcome;
     outcome.close = close;
     return outcome;
 }
@@ -57,13 +60,14 @@ struct FormWindow::State {
                       frame.outer.row + 1),
           focused(firstInTabOrder(form).value_or(0)) {}
 
-    FormOutcome key(const KeyPress& key);
-    FormOutcome mouse(const MouseEvent& mouse);
+    WindowOutcome key(const KeyPress& key);
 
+    // For the mouse routing.
     Target targetAt(int column, int row) const;
     bool press(const Target& target);
-    FormOutcome release(const Target& target, const Target& pressed);
+    WindowOutcome release(const Target& target, const Target& pressed);
 
+    std::optional<int> buttonWithAccessKey(char32_t typed) const;
     void focus(int control);
     void paintButtons();
     void closeMenus();
@@ -98,7 +102,7 @@ void FormWindow::State::closeMenus() {
     controlMenu.close();
 }
 
-FormOutcome FormWindow::State::key(const KeyPress& k) {
+WindowOutcome FormWindow::State::key(const KeyPress& k) {
     if (k.key == Key::AltF4) {
         closeMenus();
         return closing(true);
@@ -115,35 +119,33 @@ FormOutcome FormWindow::State::key(const KeyPress& k) {
     }
     if (menuBar.active()) return clicked(menuBar.handleKey(k));
 
-    switch (k.key) {
-        case Key::Tab:
+    switch (keyIntent(k, buttonFocused())) {
+        case KeyIntent::FocusNext:
             focus(nextInTabOrder(form, focused, TabDirection::Forward));
-            break;
-        case Key::BackTab:
+            return {};
+        case KeyIntent::FocusPrevious:
             focus(nextInTabOrder(form, focused, TabDirection::Backward));
-            break;
-        case Key::Right:
-        case Key::Down:
-            if (buttonFocused()) focus(nextInTabOrder(form, focused, TabDirection::Forward));
-            break;
-        case Key::Left:
-        case Key::Up:
-            if (buttonFocused()) focus(nextInTabOrder(form, focused, TabDirection::Backward));
-            break;
-        case Key::Enter:
-            if (buttonFocused()) return clicked(focused);
-            break;
-        case Key::Character:
-            if (k.character == U' ' && buttonFocused()) return clicked(focused);
-            break;
-        case Key::F10:
-        case Key::Escape:
+            return {};
+        case KeyIntent::PressFocused:
+            return clicked(focused);
+        case KeyIntent::Cancel:
+        case KeyIntent::MenuBar:
             menuBar.activate();
-            break;
-        default:
-            break;
+            return {};
+        case KeyIntent::AccessKey:
+            return clicked(buttonWithAccessKey(k.character));
+        case KeyIntent::None:
+            return {};
     }
     return {};
+}
+
+std::optional<int> FormWindow::State::buttonWithAccessKey(char32_t typed) const {
+    for (const auto& c : form.controls)
+        if (c.kind == ControlKind::CommandButton && canTakeFocus(c) &&
+            isAccessKey(c.caption, typed))
+            return c.index;
+    return std::nullopt;
 }
 
 Target FormWindow::State::targetAt(int column, int row) const {
@@ -221,7 +223,7 @@ bool FormWindow::State::press(const Target& target) {
 
 // Letting go over an item of an open menu chooses it, wherever the press began; anything else is
 // a click only where the press was.
-FormOutcome FormWindow::State::release(const Target& target, const Target& pressedAt) {
+WindowOutcome FormWindow::State::release(const Target& target, const Target& pressedAt) {
     using Where = Target::Where;
     if (target.where == Where::ControlMenuItem) {
         const auto command = controlMenu.choose(static_cast<std::size_t>(target.value));
@@ -242,29 +244,6 @@ FormOutcome FormWindow::State::release(const Target& target, const Target& press
     }
 }
 
-FormOutcome FormWindow::State::mouse(const MouseEvent& m) {
-    const Target target = targetAt(m.column, m.row);
-    switch (m.action) {
-        case MouseAction::Press:
-            pressed.reset();
-            if (press(target)) pressed = target;
-            return {};
-        case MouseAction::Release: {
-            const auto pressedAt = pressed;
-            pressed.reset();
-            if (!pressedAt) return {};
-            return release(targetAt(m.column, m.row), *pressedAt);
-        }
-        case MouseAction::Click:
-            pressed.reset();
-            if (!press(target)) return {};
-            return release(target, target);
-        case MouseAction::Move:
-            return {};
-    }
-    return {};
-}
-
 FormWindow::FormWindow(const FormDescription& form, display::Screen& screen)
     : state_(std::make_unique<State>(form, screen)) {}
 
@@ -280,20 +259,27 @@ void FormWindow::paint() {
         if (c.kind == ControlKind::PictureBox) paintBoxFrame(cells, outerRect(form, c.index), c);
     }
     state_->paintButtons();
+    state_->screen.setPointerAreas(pointerAreas());
 }
 
-FormOutcome FormWindow::handle(const InputEvent& event) {
+WindowOutcome FormWindow::handle(const InputEvent& event) {
     if (const auto* key = std::get_if<KeyPress>(&event)) return state_->key(*key);
-    if (const auto* mouse = std::get_if<MouseEvent>(&event)) return state_->mouse(*mouse);
+    if (const auto* mouse = std::get_if<MouseEvent>(&event))
+        return routeMouse<WindowOutcome>(*state_, *mouse, state_->pressed);
     return {};
 }
 
-std::optional<std::uint8_t> FormWindow::pointerAt(int column, int row) const {
-    const State& s = *state_;
-    if (s.controlMenu.covers(column, row) || s.menuBar.dropDownCovers(column, row))
-        return std::nullopt;
-    const FormPart part = formPartAt(s.form, s.frame, s.menus, column, row);
-    return pointerCharacter(effectivePointer(s.form, part.control));
+// Outside the boxes and buttons the form's frame, menu bar and client area all show the form's
+// pointer; later controls lie on top of earlier ones, as on the screen.
+std::vector<display::PointerArea> FormWindow::pointerAreas() const {
+    const FormDescription& form = state_->form;
+    std::vector<display::PointerArea> areas;
+    areas.push_back({outerRect(form, 0), pointerCharacter(effectivePointer(form, 0))});
+    for (const auto& c : form.controls)
+        if (standsOnForm(c) && c.visible)
+            areas.push_back(
+                {outerRect(form, c.index), pointerCharacter(effectivePointer(form, c.index))});
+    return areas;
 }
 
 int FormWindow::focusedControl() const {

@@ -3,22 +3,17 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
-#include "display/display.h"
 #include "display/screen.h"
 #include "platform/input_event.h"
 #include "ui/form_description.h"
+#include "ui/window_outcome.h"
 
 namespace quipola::ui {
 
-// What one input did to the form.
-struct FormOutcome {
-    std::optional<int> click;  // the index of the control whose click was raised
-    bool close = false;        // Close from the control menu, or Alt+F4
-};
-
-// The window layer: draws the form from its description and turns keys and mouse into focus moves,
-// menus opening and closing, and clicks of controls.
+// The form's window: draws the form from its description and turns keys and mouse into focus
+// moves, menus opening and closing, and clicks of controls.
 class FormWindow {
   public:
     FormWindow(const FormDescription& form, display::Screen& screen);
@@ -26,14 +21,15 @@ class FormWindow {
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
-    // Draws the frame, caption, menu bar, box frames and buttons into the screen's base. Client
-    // areas are the surfaces' business and are left alone.
+    // Draws the frame, caption, menu bar, box frames and buttons into the screen's base, and
+    // hands the screen the pointer's shapes over them. Client areas are the surfaces' business and
+    // are left alone.
     void paint();
 
-    FormOutcome handle(const InputEvent& event);
+    WindowOutcome handle(const InputEvent& event);
 
-    // The pointer character over a cell of the form, or nothing for the default pointer.
-    std::optional<std::uint8_t> pointerAt(int column, int row) const;
+    // The pointer over the form: the form's own everywhere, each box's and button's over it.
+    std::vector<display::PointerArea> pointerAreas() const;
 
     int focusedControl() const;
     bool menuOpen() const;

@@ -46,4 +46,15 @@ inline constexpr int kShadowRows = 1;
 inline constexpr std::uint8_t kButtonInk = 0;
 inline constexpr std::uint8_t kFocusedButtonFace = 0;
 
+// Message boxes: black on light grey with the title white on blue; their buttons cyan, the focused
+// one turned round, access letters bright white, a half-block shadow under each button.
+inline constexpr std::uint8_t kBoxFace = 7;
+inline constexpr std::uint8_t kBoxInk = 0;
+inline constexpr std::uint8_t kBoxTitleInk = 15;
+inline constexpr std::uint8_t kBoxTitleBack = 1;
+inline constexpr std::uint8_t kBoxButtonFace = 3;
+inline constexpr std::uint8_t kBoxAccessInk = 15;
+inline constexpr std::uint8_t kBoxButtonShadowInk = 8;
+inline constexpr std::uint8_t kUpperHalfBlock = 223;
+
 }  // namespace quipola::ui::look

@@ -8,7 +8,8 @@
 
 namespace quipola::testing {
 
-// A silent speaker that notes every square wave asked of it, with the virtual time it started.
+// A silent speaker that notes every square wave asked of it, with the virtual time it started,
+// and every rest.
 class RecordingAudio : public AudioOut {
   public:
     struct Note {
@@ -22,15 +23,17 @@ class RecordingAudio : public AudioOut {
     void playSquare(double hertz, std::chrono::nanoseconds length) override {
         notes_.push_back({hertz, clock_.now(), length});
     }
-    void rest() override { ++rests_; }
+    void rest() override { restedAt_.push_back(clock_.now()); }
 
     const std::vector<Note>& notes() const { return notes_; }
-    int rests() const { return rests_; }
+    int rests() const { return static_cast<int>(restedAt_.size()); }
+    // The virtual time of each rest.
+    const std::vector<std::chrono::nanoseconds>& restedAt() const { return restedAt_; }
 
   private:
     VirtualClock& clock_;
     std::vector<Note> notes_;
-    int rests_ = 0;
+    std::vector<std::chrono::nanoseconds> restedAt_;
 };
 
 }  // namespace quipola::testing

@@ -15,11 +15,11 @@
 #include <variant>
 #include <vector>
 
-#include "display/message_box.h"
 #include "display/surface.h"
 #include "fakes/app_harness.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/mouse_report.h"
+#include "ui/message_box_window.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ void fuzzMessageBox(ByteReader& bytes) {
     std::optional<std::string> title;
     if ((shape & 2) != 0) title = bytes.text(bytes.next() % 90);
     const std::string text = bytes.text(static_cast<std::size_t>(bytes.next()) * 8);
-    display::MessageBox box(display::layOutMessageBox(text, kind, title));
+    ui::MessageBoxWindow box(ui::layOutMessageBox({text, kind, title}));
 
     CellGrid cells = markedGrid();
     box.drawOver(cells);
@@ -219,7 +219,7 @@ void fuzzMessageBox(ByteReader& bytes) {
 
     while (!bytes.empty()) {
         const InputEvent event = eventFrom(bytes);
-        const std::optional<int> answer = box.handle(event);
+        const std::optional<int> answer = box.handle(event).answer;
         require(box.focusedButton() < box.layout().buttons.size(), "a button keeps the focus");
         if (!answer) continue;
         if (kind == display::MessageBoxKind::YesNo)

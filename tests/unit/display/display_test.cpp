@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/run_end.h"
+#include "fakes/answering_modal_box.h"
 #include "fakes/recording_audio.h"
 #include "fakes/scripted_terminal.h"
 #include "fakes/virtual_clock.h"
@@ -11,6 +12,7 @@ namespace quipola::display {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AnsweringModalBox;
 using testing::RecordingAudio;
 using testing::ScriptedTerminal;
 using testing::VirtualClock;
@@ -28,8 +30,10 @@ class DisplayTest : public ::testing::Test {
     ScriptedTerminal terminal{clock};
     RecordingAudio audio{clock};
     Screen screen{terminal};
-    InputQueue input{terminal, clock, screen};
-    Display display{screen, input, terminal, clock, audio, testLayouts()};
+    InputQueue input{terminal, clock};
+    // Over both boxes, from the middle of shome into pline.
+    AnsweringModalBox box{Rect{20, 9, 40, 8}};
+    Display display{screen, input, terminal, clock, audio, box, testLayouts()};
 
     void SetUp() override {
         display.clear(SurfaceId::form);
@@ -85,18 +89,20 @@ TEST_F(DisplayTest, BeepWaitsForAToneStillSounding) {
     EXPECT_EQ(terminal.bells()[0], start + kToneTick * 5);
 }
 
-TEST_F(DisplayTest, TheSpeakerRestsOnlyOnceTheLastNoteHasPlayedOut) {
+TEST_F(DisplayTest, WaitingForInputRestsTheSpeakerOnceTheLastNoteHasPlayedOut) {
     EXPECT_EQ(display.soundRestsAt(), std::nullopt);
     const auto start = clock.now();
     display.tone(880, 5);
-    ASSERT_EQ(display.soundRestsAt(), start + kToneTick * 5 + kSoundTail);
-    clock.advance(kToneTick * 5);
-    display.letSoundRest();  // the note's tail may still be in the device
-    EXPECT_EQ(audio.rests(), 0);
-    clock.advance(kSoundTail);
-    display.letSoundRest();
-    EXPECT_EQ(audio.rests(), 1);
+    // The device plays a little behind the clock: the rest waits for the note's tail too.
+    const auto restsAt = start + kToneTick * 5 + kSoundTail;
+    ASSERT_EQ(display.soundRestsAt(), restsAt);
+    terminal.type('k', 10s);
+    EXPECT_EQ(display.nextInput(), std::nullopt);  // woke only to rest the speaker
+    EXPECT_EQ(audio.restedAt(), std::vector{restsAt});
     EXPECT_EQ(display.soundRestsAt(), std::nullopt);
+    EXPECT_EQ(display.nextInput(), InputEvent(KeyPress{Key::Character, 'k'}));
+    EXPECT_EQ(clock.now(), 10s);
+    EXPECT_EQ(audio.rests(), 1);
 }
 
 TEST_F(DisplayTest, BreakDuringAPauseStopsAtTheNextStep) {
@@ -123,8 +129,8 @@ TEST_F(DisplayTest, InputDuringAnActionWaitsInOrderUpToABound) {
     terminal.type('b', 20ms);
     display.pause(1000);
     EXPECT_EQ(input.waiting(), 2u);
-    EXPECT_EQ(input.next(0ns), InputEvent(KeyPress{Key::Character, 'a'}));
-    EXPECT_EQ(input.next(0ns), InputEvent(KeyPress{Key::Character, 'b'}));
+    EXPECT_EQ(input.pop(), InputEvent(KeyPress{Key::Character, 'a'}));
+    EXPECT_EQ(input.pop(), InputEvent(KeyPress{Key::Character, 'b'}));
 
     for (int i = 0; i < 1000; ++i) terminal.type('x', 30ms);
     display.pause(1000);
@@ -136,7 +142,7 @@ TEST_F(DisplayTest, MessageBoxLeavesBlanksWhereItLay) {
     display.print(SurfaceId::pline, std::string(74, 'P'));
     terminal.press(Key::Enter);
     EXPECT_EQ(display.messageBox("Hello", MessageBoxKind::Ok, std::nullopt), kAnswerOk);
-    const Rect frame = layOutMessageBox("Hello", MessageBoxKind::Ok, std::nullopt).frame;
+    const Rect frame{20, 9, 40, 8};
     for (int row = 7; row <= 11; ++row) {
         for (int column = 3; column <= 76; ++column) {
             const Cell cell = cellAt(terminal.shown(), column, row);
@@ -151,11 +157,36 @@ TEST_F(DisplayTest, MessageBoxLeavesBlanksWhereItLay) {
     }
 }
 
-TEST_F(DisplayTest, MessageBoxIgnoresClicksOutsideItAndAnswersInside) {
-    terminal.click(0, 0);         // dropped
-    terminal.press(Key::Escape);  // does nothing in a question
-    terminal.type('n');
-    EXPECT_EQ(display.messageBox("Sure?", MessageBoxKind::YesNo, "Q"), kAnswerNo);
+TEST_F(DisplayTest, MessageBoxHandsEveryKeyAndClickOverUntilAnswered) {
+    terminal.type('a');
+    terminal.moveMouse(3, 3);  // only moves the pointer
+    terminal.click(0, 0);
+    terminal.press(Key::Enter);
+    terminal.type('z');  // for whatever runs after the box
+    EXPECT_EQ(display.messageBox("Sure?", MessageBoxKind::YesNo, "Q"), kAnswerOk);
+    const std::vector<InputEvent> delivered = {
+        KeyPress{Key::Character, 'a'}, MouseEvent{MouseAction::Press, 0, 0},
+        MouseEvent{MouseAction::Release, 0, 0}, KeyPress{Key::Enter, 0}};
+    EXPECT_EQ(box.delivered(), delivered);
+    EXPECT_EQ(box.texts(), std::vector<std::string>{"Sure?"});
+    EXPECT_FALSE(box.isOpen());
+    EXPECT_EQ(display.nextInput(), InputEvent(KeyPress{Key::Character, 'z'}));
+}
+
+TEST_F(DisplayTest, MessageBoxGoesWhenTheRunEndsUnderIt) {
+    terminal.press(Key::Break, 1s);
+    EXPECT_THROW(display.messageBox("Sure?", MessageBoxKind::YesNo, "Q"), RunEnded);
+    EXPECT_FALSE(box.isOpen());
+}
+
+// A box that opens while the last note still sounds must not keep the speaker busy for as long as
+// it waits for its answer.
+TEST_F(DisplayTest, SpeakerRestsOnTimeWhileAMessageBoxWaits) {
+    const auto start = clock.now();
+    display.tone(880, 5);
+    terminal.press(Key::Enter, 10s);
+    EXPECT_EQ(display.messageBox("Sure?", MessageBoxKind::Ok, std::nullopt), kAnswerOk);
+    EXPECT_EQ(audio.restedAt(), std::vector{start + kToneTick * 5 + kSoundTail});
 }
 
 TEST_F(DisplayTest, RandomDrawReseedsFromTheTimeOfDay) {

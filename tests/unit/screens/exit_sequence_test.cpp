@@ -8,6 +8,7 @@
 #include "display/run_end.h"
 #include "fakes/app_harness.h"
 #include "screens/farewell_texts.h"
+#include "ui/message_box_layout.h"
 
 namespace quipola::screens {
 namespace {
@@ -52,7 +53,7 @@ TEST(ExitSequence, NoChangesNoValueAndLeavesBlanksWhereTheBoxesLay) {
 
     // The question's box (53 x 18 at 13,3 with the fictional address) and the reply's box.
     const display::Rect reply =
-        display::layOutMessageBox("OK... YOU ASKED FOR IT!", display::MessageBoxKind::Ok, {}).frame;
+        ui::layOutMessageBox({"OK... YOU ASKED FOR IT!", display::MessageBoxKind::Ok, {}}).frame;
     for (int row = 7; row <= 11; ++row) {
         for (int column = 3; column <= 76; ++column) {
             const Cell cell = h.cell(column, row);

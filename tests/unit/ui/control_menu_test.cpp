@@ -88,14 +88,14 @@ TEST_F(ControlMenuOnForm, CloseIsChosenByEnterItsLetterOrAClick) {
 TEST_F(ControlMenuOnForm, TheOtherItemsDoNothing) {
     key(Key::AltSpace);
     for (char32_t letter : {U'r', U'm', U's', U'n', U'x'}) {
-        const FormOutcome outcome = key(Key::Character, letter);
+        const WindowOutcome outcome = key(Key::Character, letter);
         EXPECT_FALSE(outcome.close);
         EXPECT_FALSE(outcome.click.has_value());
         EXPECT_TRUE(window.menuOpen());
     }
     for (const char* item : {"Restore", "Move", "Size", "Minimize", "Maximize"}) {
         const int r = findRow(item);
-        const FormOutcome outcome = click(find(item, r), r);
+        const WindowOutcome outcome = click(find(item, r), r);
         EXPECT_FALSE(outcome.close) << item;
         EXPECT_TRUE(window.menuOpen()) << item;
     }
@@ -104,7 +104,7 @@ TEST_F(ControlMenuOnForm, TheOtherItemsDoNothing) {
 TEST_F(ControlMenuOnForm, AClickElsewhereOrAltSpaceAgainClosesIt) {
     const CellGrid before = shown();
     click(2, 0);
-    const FormOutcome outcome = click(40, 18);
+    const WindowOutcome outcome = click(40, 18);
     EXPECT_FALSE(outcome.click.has_value());
     EXPECT_FALSE(window.menuOpen());
     EXPECT_EQ(window.focusedControl(), kShome);

@@ -37,7 +37,7 @@ TEST_F(Focus, MovesAsTheKeysSay) {
         // Back to the start: the focus on shome.
         while (window.focusedControl() != kShome) key(Key::Tab);
         for (Key k : c.keys) {
-            const FormOutcome outcome = key(k);
+            const WindowOutcome outcome = key(k);
             EXPECT_FALSE(outcome.click.has_value());
         }
         EXPECT_EQ(window.focusedControl(), c.focused);
@@ -100,7 +100,7 @@ TEST_F(Focus, EnterOrSpaceOnABoxPressesNothing) {
 TEST_F(Focus, OtherKeysDoNothingOnTheForm) {
     key(Key::BackTab);
     for (const KeyPress k : {KeyPress{Key::Character, U'p'}, KeyPress{Key::AltCharacter, U'p'}}) {
-        const FormOutcome outcome = window.handle(InputEvent{k});
+        const WindowOutcome outcome = window.handle(InputEvent{k});
         EXPECT_FALSE(outcome.click.has_value());
         EXPECT_FALSE(outcome.close);
     }

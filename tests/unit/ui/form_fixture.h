@@ -26,24 +26,24 @@ class ShownForm : public ::testing::Test {
         for (auto& surface : surfaces) surface.clear();
     }
 
-    FormOutcome key(Key k, char32_t character = 0) {
+    WindowOutcome key(Key k, char32_t character = 0) {
         return window.handle(InputEvent{KeyPress{k, character}});
     }
 
     // Every key in turn; the outcome of the last.
-    FormOutcome keys(std::initializer_list<Key> sequence) {
-        FormOutcome last;
+    WindowOutcome keys(std::initializer_list<Key> sequence) {
+        WindowOutcome last;
         for (Key k : sequence) last = key(k);
         return last;
     }
 
-    FormOutcome mouse(MouseAction action, int column, int row) {
+    WindowOutcome mouse(MouseAction action, int column, int row) {
         return window.handle(InputEvent{MouseEvent{action, column, row}});
     }
 
     // A press and a release over the same cell; the outcome of the release.
-    FormOutcome click(int column, int row) {
-        const FormOutcome pressed = mouse(MouseAction::Press, column, row);
+    WindowOutcome click(int column, int row) {
+        const WindowOutcome pressed = mouse(MouseAction::Press, column, row);
         EXPECT_FALSE(pressed.click.has_value());
         EXPECT_FALSE(pressed.close);
         return mouse(MouseAction::Release, column, row);
@@ -85,8 +85,15 @@ class ShownForm : public ::testing::Test {
                                              display::Surface(screen.base(), layouts[2])};
 };
 
-inline constexpr int kForm = 0, kShome = 1, kPline = 2, kPunchme = 3, kGogo = 4, kHowto = 5,
-                     kMe = 6, kMil = 7, kFatmil = 8, kUglymil = 9, kWife = 11, kWifeprob = 12,
-                     kOldfather = 14, kMyvac = 23, kNyvac = 24, kOthervac = 26;
+// Control indexes, as clicks report them.
+using enum app::ControlName;
+inline constexpr int kForm = app::indexOf(Quipola), kShome = app::indexOf(shome),
+                     kPline = app::indexOf(pline), kPunchme = app::indexOf(punchme),
+                     kGogo = app::indexOf(gogo), kHowto = app::indexOf(howto),
+                     kMe = app::indexOf(ME), kMil = app::indexOf(MIL),
+                     kFatmil = app::indexOf(fatmil), kUglymil = app::indexOf(uglymil),
+                     kWife = app::indexOf(wife), kWifeprob = app::indexOf(wifeprob),
+                     kOldfather = app::indexOf(oldfather), kMyvac = app::indexOf(myvac),
+                     kNyvac = app::indexOf(nyvac), kOthervac = app::indexOf(othervac);
 
 }  // namespace quipola::ui::test

@@ -69,7 +69,7 @@ TEST_F(Menus, EscOrF10ClosesTheMenusAndLeavesTheFocus) {
     };
     for (const auto& path : paths) {
         for (Key k : path) {
-            const FormOutcome outcome = key(k);
+            const WindowOutcome outcome = key(k);
             EXPECT_FALSE(outcome.click.has_value());
             EXPECT_FALSE(outcome.close);
         }
@@ -133,7 +133,7 @@ TEST_F(Menus, TheLastDropDownStaysOnTheScreen) {
 
 TEST_F(Menus, AClickOnATitleOpensItsDropDownAndAClickOnAnItemChoosesIt) {
     const int title = find("My Mother in Law: ", 1);
-    const FormOutcome onTitle = click(title + 3, 1);
+    const WindowOutcome onTitle = click(title + 3, 1);
     EXPECT_EQ(onTitle.click, kMil);  // bound to nothing, but raised
     EXPECT_TRUE(window.menuOpen());
     const int item = find("is fat", 3);
@@ -176,7 +176,7 @@ TEST_F(Menus, AClickElsewhereClosesTheMenusAndDoesNothingMore) {
         SCOPED_TRACE(w.column);
         click(find("My Kids: ", 1), 1);
         ASSERT_TRUE(window.menuOpen());
-        const FormOutcome outcome = click(w.column, w.row);
+        const WindowOutcome outcome = click(w.column, w.row);
         EXPECT_FALSE(outcome.click.has_value());
         EXPECT_FALSE(window.menuOpen());
         EXPECT_EQ(window.focusedControl(), kShome);

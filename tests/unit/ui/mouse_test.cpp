@@ -39,7 +39,7 @@ TEST_F(Mouse, AClickRaisesTheClickOfTheControlUnderIt) {
         SCOPED_TRACE(c.name);
         mouse(MouseAction::Click, 40, 9);  // focus back on shome
         ASSERT_EQ(window.focusedControl(), kShome);
-        const FormOutcome outcome = click(c.column, c.row);
+        const WindowOutcome outcome = click(c.column, c.row);
         EXPECT_EQ(outcome.click, c.click);
         EXPECT_FALSE(outcome.close);
         EXPECT_EQ(window.focusedControl(), c.focused);
@@ -109,7 +109,7 @@ TEST_F(Mouse, PointerTakesItsShapeFromTheControlUnderIt) {
     };
     for (const PointerCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(window.pointerAt(c.column, c.row), c.pointer);
+        EXPECT_EQ(display::pointerShapeAt(window.pointerAreas(), {c.column, c.row}), c.pointer);
     }
 }
 
@@ -117,17 +117,20 @@ TEST_F(Mouse, PointerOverAnOpenDropDownIsTheDefault) {
     keys({Key::F10, Key::Enter});
     // shome's frame lies under the drop-down's last row.
     const int row = findRow("is a real character");
-    EXPECT_EQ(window.pointerAt(find("is a real character", row), row), std::nullopt);
-    EXPECT_EQ(window.pointerAt(40, 9), std::optional<std::uint8_t>{2});
+    const int column = find("is a real character", row);
+    screen.movePointer({column, row});
+    EXPECT_EQ(cellAt(screen.composed(), column, row), (Cell{'i', 7, 0}));  // menu colours turned
+    screen.movePointer({40, 9});
+    EXPECT_EQ(cellAt(screen.composed(), 40, 9).code, 2);
     key(Key::Escape);
-    EXPECT_EQ(window.pointerAt(4, 6), std::optional<std::uint8_t>{2});
+    screen.movePointer({4, 6});
+    EXPECT_EQ(cellAt(screen.composed(), 4, 6).code, 2);
 }
 
 TEST_F(Mouse, PointerIsDrawnOnTheScreenWithTheCellsColoursInverted) {
-    screen.setPointerShape([this](int column, int row) { return window.pointerAt(column, row); });
-    screen.movePointer(75, 22);
+    screen.movePointer({75, 22});
     EXPECT_EQ(cellAt(shown(), 75, 22), (Cell{'X', 13, 0}));
-    screen.movePointer(10, 3);
+    screen.movePointer({10, 3});
     EXPECT_EQ(cellAt(shown(), 10, 3), (Cell{' ', 8, 13}));
 }
 

@@ -1,11 +1,22 @@
-#include "display/message_box.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace quipola::display {
+#include "ui/message_box_window.h"
+
+namespace quipola::ui {
 namespace {
+
+using display::kAnswerNo;
+using display::kAnswerOk;
+using display::kAnswerYes;
+using display::MessageBoxKind;
+using display::Rect;
+
+MessageBoxLayout layOut(std::string_view text, MessageBoxKind kind,
+                        std::optional<std::string_view> title) {
+    return layOutMessageBox({text, kind, title});
+}
 
 const std::string kQuestion =
     "If you want to add 400 more 'one liners'\r\n"
@@ -42,7 +53,7 @@ TEST(MessageBoxLayout, SizesAndCentresTheBox) {
         {"lone line feeds", "a\nb\rc", MessageBoxKind::Ok, std::nullopt, Rect{33, 7, 14, 10}, 3},
     };
     for (const auto& c : cases) {
-        const auto layout = layOutMessageBox(c.text, c.kind, c.title);
+        const auto layout = layOut(c.text, c.kind, c.title);
         EXPECT_EQ(layout.frame, c.frame) << c.name;
         EXPECT_EQ(layout.lines.size(), c.lines) << c.name;
     }
@@ -50,14 +61,13 @@ TEST(MessageBoxLayout, SizesAndCentresTheBox) {
 
 TEST(MessageBoxLayout, WrapsLinesWiderThan76Columns) {
     const std::string words(70, 'a');
-    const auto layout =
-        layOutMessageBox(words + " bbbbbbbbbb cc", MessageBoxKind::Ok, std::nullopt);
+    const auto layout = layOut(words + " bbbbbbbbbb cc", MessageBoxKind::Ok, std::nullopt);
     ASSERT_EQ(layout.lines.size(), 2u);
     EXPECT_EQ(layout.lines[0], words);
     EXPECT_EQ(layout.lines[1], "bbbbbbbbbb cc");
     EXPECT_EQ(layout.frame.columns, 74);
 
-    const auto unbroken = layOutMessageBox(std::string(100, 'x'), MessageBoxKind::Ok, {});
+    const auto unbroken = layOut(std::string(100, 'x'), MessageBoxKind::Ok, {});
     ASSERT_EQ(unbroken.lines.size(), 2u);
     EXPECT_EQ(unbroken.lines[0].size(), 76u);
     EXPECT_EQ(unbroken.frame.columns, 80);
@@ -86,28 +96,36 @@ TEST(MessageBox, AnswersKeys) {
         {"other letters do nothing", MessageBoxKind::YesNo, {{Key::Character, 'q'}}, std::nullopt},
     };
     for (const auto& c : cases) {
-        MessageBox box(layOutMessageBox("Question?", c.kind, std::nullopt));
+        MessageBoxWindow box(layOut("Question?", c.kind, std::nullopt));
         std::optional<int> answer;
-        for (const auto& key : c.keys) answer = box.handle(key);
+        for (const auto& key : c.keys) answer = box.handle(key).answer;
         EXPECT_EQ(answer, c.answer) << c.name;
     }
 }
 
 TEST(MessageBox, AnswersAClickOnAButtonOnly) {
-    MessageBox box(layOutMessageBox("Question?", MessageBoxKind::YesNo, std::nullopt));
+    MessageBoxWindow box(layOut("Question?", MessageBoxKind::YesNo, std::nullopt));
+    const auto answer = [&](MouseAction action, int column, int row) {
+        return box.handle(MouseEvent{action, column, row}).answer;
+    };
     const Rect no = box.layout().buttonRect(1);
-    EXPECT_EQ(box.handle(MouseEvent{MouseAction::Click, 0, 0}), std::nullopt);
-    EXPECT_EQ(box.handle(MouseEvent{MouseAction::Press, no.column + 3, no.row}), std::nullopt);
-    EXPECT_EQ(box.handle(MouseEvent{MouseAction::Release, no.column + 3, no.row}), kAnswerNo);
+    EXPECT_EQ(answer(MouseAction::Click, 0, 0), std::nullopt);
+    EXPECT_EQ(answer(MouseAction::Press, no.column + 3, no.row), std::nullopt);
+    EXPECT_EQ(box.focusedButton(), 1u);  // a press takes the focus
+    EXPECT_EQ(answer(MouseAction::Release, no.column + 3, no.row), kAnswerNo);
 
     // Pressed on one button, released on the other: no answer.
     const Rect yes = box.layout().buttonRect(0);
-    EXPECT_EQ(box.handle(MouseEvent{MouseAction::Press, yes.column, yes.row}), std::nullopt);
-    EXPECT_EQ(box.handle(MouseEvent{MouseAction::Release, no.column, no.row}), std::nullopt);
+    EXPECT_EQ(answer(MouseAction::Press, yes.column, yes.row), std::nullopt);
+    EXPECT_EQ(answer(MouseAction::Release, no.column, no.row), std::nullopt);
+    // Pressed outside, released on a button: no answer either.
+    EXPECT_EQ(answer(MouseAction::Press, 0, 0), std::nullopt);
+    EXPECT_EQ(answer(MouseAction::Release, yes.column, yes.row), std::nullopt);
+    EXPECT_EQ(answer(MouseAction::Click, yes.column + 9, yes.row), kAnswerYes);
 }
 
 TEST(MessageBox, DrawsTitleTextAndButtons) {
-    MessageBox box(layOutMessageBox("Hello\r\nthere", MessageBoxKind::YesNo, "TITLE"));
+    MessageBoxWindow box(layOut("Hello\r\nthere", MessageBoxKind::YesNo, "TITLE"));
     CellGrid cells{};
     box.drawOver(cells);
     const Rect f = box.layout().frame;
@@ -124,5 +142,32 @@ TEST(MessageBox, DrawsTitleTextAndButtons) {
     EXPECT_NE(button.find("Yes"), std::string::npos);
 }
 
+// The focused button is turned round; access letters stand out in white; each button casts a
+// half-block shadow one row down and one column right.
+TEST(MessageBox, DrawsItsButtonsWithInsetBracketsAndAShadowRow) {
+    MessageBoxWindow box(layOut("Sure?", MessageBoxKind::YesNo, std::nullopt));
+    CellGrid cells{};
+    box.drawOver(cells);
+    struct ButtonCase {
+        std::size_t button;
+        std::string_view shown;
+        std::uint8_t ink, face;
+        int accessAt;
+    };
+    const ButtonCase cases[] = {{0, " < Yes  > ", 3, 0, 3}, {1, " <  No  > ", 0, 3, 4}};
+    for (const ButtonCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        const Rect r = box.layout().buttonRect(c.button);
+        for (int i = 0; i < r.columns; ++i) {
+            const Cell& cell = cellAt(cells, r.column + i, r.row);
+            EXPECT_EQ(cell.code, static_cast<std::uint8_t>(c.shown[static_cast<std::size_t>(i)]))
+                << i;
+            EXPECT_EQ(cell.text, i == c.accessAt ? 15 : c.ink) << i;
+            EXPECT_EQ(cell.back, c.face) << i;
+            EXPECT_EQ(cellAt(cells, r.column + 1 + i, r.row + 1), (Cell{223, 8, 7})) << i;
+        }
+    }
+}
+
 }  // namespace
-}  // namespace quipola::display
+}  // namespace quipola::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+namespace quipola::ui {
+
+// What one key or click did to the windows.
+struct WindowOutcome {
+    std::optional<int> click;   // the index of the form's control whose click was raised
+    bool close = false;         // Close from the control menu, or Alt+F4
+    std::optional<int> answer;  // the code of the message-box button pressed
+};
+
+}  // namespace quipola::ui
