@@ -144,6 +144,22 @@ void addQuietRows(std::vector<Row>& rows, const QuietRun& run, const std::string
          yesNo(percent < kPauseCpuGoalPercent)});
 }
 
+void addQuestionIdleRow(std::vector<Row>& rows, const QuestionIdle& run,
+                        const std::string& device) {
+    const std::string figure = format("idle %lld s with the exit question up after About, %s",
+                                      static_cast<long long>(kIdleLength.count()), device.c_str());
+    const std::string goal = "0 wake-ups of SDL's audio thread";
+    if (!run.measured) {
+        rows.push_back({figure, "not measured: " + run.note, goal, ""});
+        return;
+    }
+    std::string measured = format("%ld wake-ups of the audio thread; ", run.audioWakeUps) +
+                           cpuText(run.idle) + format(", %ld wake-ups in all", run.idle.wakeUps);
+    measured +=
+        run.audioThread ? "; SDL's audio thread there, resting" : "; SDL's audio thread gone";
+    rows.push_back({figure, measured, goal, yesNo(run.audioWakeUps == 0)});
+}
+
 void addMemoryRow(std::vector<Row>& rows, const QuietRun& run, const std::string& device) {
     const std::string figure = "peak resident set (VmHWM), " + device;
     const std::string goal = format("report; < %.0f MB", kPeakMemoryGoalMegabytes);
@@ -184,6 +200,9 @@ int run() {
     const QuietRun withDevice = measureQuietRun(kSoundDevice, kIdleLength);
     progress("idle and the About screen, no sound device (about 30 s)");
     const QuietRun withoutDevice = measureQuietRun(kNoSoundDevice, kIdleLength);
+    progress("the exit question after About, sound device open (about 30 s)");
+    const QuestionIdle questionAfterSound =
+        measureQuestionIdleAfterSound(kSoundDevice, kIdleLength);
     const auto size = binarySize(QUIPOLA_PATH);
 
     const std::string withDeviceName = "sound device open (SDL dummy driver)";
@@ -193,6 +212,7 @@ int run() {
     addBytesRows(rows, updates);
     addQuietRows(rows, withDevice, withDeviceName);
     addQuietRows(rows, withoutDevice, withoutDeviceName);
+    addQuestionIdleRow(rows, questionAfterSound, withDeviceName);
     if (latency.measured) {
         const double middle = median(latency.milliseconds);
         rows.push_back({"key to screen: Tab until the focus change is on the pty screen",
@@ -226,6 +246,8 @@ int run() {
         printThreads("About screen, sound device open", withDevice.about);
     }
     if (withoutDevice.measured) printThreads("idle, no sound device", withoutDevice.idle);
+    if (questionAfterSound.measured)
+        printThreads("exit question after About, sound device open", questionAfterSound.idle);
     return 0;
 }
 

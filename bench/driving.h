@@ -45,6 +45,7 @@ struct Button {
 inline constexpr Button kPunchLineButton{"PUNCH LINE", 34, 18};
 inline constexpr Button kHowToPlayButton{"How to play", 1, 22};
 inline constexpr Button kAboutButton{"About", 28, 22};
+inline constexpr Button kExitButton{"Exit", 75, 22};
 
 // Presses Tab until the button has the focus. `mainScreen` is the first frame, where no button
 // has it yet.

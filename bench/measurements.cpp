@@ -121,12 +121,32 @@ constexpr std::chrono::milliseconds kDeviceOpenTimeout = 2s;
 // The About screen runs about 14 s; this is well past it.
 constexpr std::chrono::milliseconds kAboutTimeout = 40s;
 
+bool isAudioThread(const std::string& name) {
+    return name.rfind("SDLAudio", 0) == 0;
+}
+
 bool audioThreadRunning(pid_t pid) {
     for (const ThreadSample& thread : sampleProcess(pid).threads) {
-        if (thread.name.rfind("SDLAudio", 0) == 0) return true;
+        if (isAudioThread(thread.name)) return true;
     }
     return false;
 }
+
+// The device opens just after the first frame; idling starts once its thread runs. Whether it
+// ever came.
+bool waitForAudioThread(PtySession& session) {
+    const auto openBy = Clock::now() + kDeviceOpenTimeout;
+    bool running = audioThreadRunning(session.pid());
+    while (!running && Clock::now() < openBy) {
+        pumpFor(session, 10ms);
+        running = audioThreadRunning(session.pid());
+    }
+    settle(session);
+    return running;
+}
+
+// The exit question's title, in the message box's title bar.
+constexpr std::string_view kExitQuestionTitle = "ORDERING INFORMATION:";
 
 }  // namespace
 
@@ -284,14 +304,7 @@ QuietRun measureQuietRun(const char* soundDriver, std::chrono::seconds idleLengt
     settle(session);
     const Snapshot mainScreen = capture(session);
 
-    // The device opens just after the first frame; idling starts once its thread runs.
-    const auto openBy = Clock::now() + kDeviceOpenTimeout;
-    run.audioThread = audioThreadRunning(session.pid());
-    while (!run.audioThread && Clock::now() < openBy) {
-        pumpFor(session, 10ms);
-        run.audioThread = audioThreadRunning(session.pid());
-    }
-    settle(session);
+    run.audioThread = waitForAudioThread(session);
 
     const ProcessSample idleStart = sampleProcess(session.pid());
     const std::size_t writtenBefore = session.output().size();
@@ -318,6 +331,46 @@ QuietRun measureQuietRun(const char* soundDriver, std::chrono::seconds idleLengt
     run.about = activityBetween(aboutStart, aboutEnd);
     run.peakResidentKilobytes = aboutEnd.peakResidentKilobytes;
     run.measured = run.idle.valid && run.about.valid;
+    return run;
+}
+
+QuestionIdle measureQuestionIdleAfterSound(const char* soundDriver,
+                                           std::chrono::seconds idleLength) {
+    QuestionIdle run;
+    PtySession session(quipolaOptions(soundDriver));
+    if (!session.waitFor(quipolaFrameComplete, kStepTimeout)) {
+        run.note = "no first frame";
+        return run;
+    }
+    settle(session);
+    if (!tabTo(session, kAboutButton, capture(session))) {
+        run.note = "Tab never reached the About button";
+        return run;
+    }
+    session.sendKey(VTERM_KEY_ENTER);
+    // Clicked while About's closing lines are up, the button's question opens the moment About
+    // ends, soon after its last note.
+    if (!session.waitForText(kAboutLastText, kAboutTimeout)) {
+        run.note = "the About screen never showed its last line";
+        return run;
+    }
+    session.mouseMove(kExitButton.column, kExitButton.row);
+    session.mouseButton(1, true);
+    session.mouseButton(1, false);
+    if (!session.waitForText(kExitQuestionTitle, kAboutTimeout)) {
+        run.note = "the exit question never came up";
+        return run;
+    }
+    settle(session);
+
+    const ProcessSample start = sampleProcess(session.pid());
+    run.audioThread = audioThreadRunning(session.pid());
+    pumpFor(session, idleLength);
+    run.idle = activityBetween(start, sampleProcess(session.pid()));
+    for (const ThreadActivity& thread : run.idle.threads) {
+        if (isAudioThread(thread.name)) run.audioWakeUps += thread.wakeUps;
+    }
+    run.measured = run.idle.valid;
     return run;
 }
 

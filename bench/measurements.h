@@ -61,4 +61,17 @@ struct QuietRun {
 
 QuietRun measureQuietRun(const char* soundDriver, std::chrono::seconds idleLength);
 
+// A run that clicks Exit while the About screen closes, so the exit question comes up right after
+// a note, and then leaves the question up.
+struct QuestionIdle {
+    bool measured = false;
+    std::string note;
+    bool audioThread = false;  // SDL's audio thread was there when the idling began
+    Activity idle;
+    long audioWakeUps = 0;  // of SDL's audio thread alone
+};
+
+QuestionIdle measureQuestionIdleAfterSound(const char* soundDriver,
+                                           std::chrono::seconds idleLength);
+
 }  // namespace quipola::bench
