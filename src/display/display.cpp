@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <string>
 
 #include "display/music.h"
@@ -98,6 +99,10 @@ int Display::messageBox(std::string_view text, MessageBoxKind kind,
                         std::optional<std::string_view> title) {
     checkpoint();
     modalBox_.open(MessageBoxRequest{text, kind, title});
+    present();
+    // Whatever the terminal delivered before the box was on the screen was not meant for it.
+    input_.takeArrived();
+    std::deque<InputEvent> typedAhead = input_.setAside();
     std::optional<int> answer;
     try {
         while (!answer) {
@@ -107,6 +112,7 @@ int Display::messageBox(std::string_view text, MessageBoxKind kind,
         modalBox_.close();
         throw;
     }
+    input_.putBack(std::move(typedAhead));
     const Rect covered = modalBox_.close();
     // The form and the boxes keep no copy of their text: what the box lay over comes back blank.
     for (auto& surface : surfaces_) surface.blankWithin(covered);
@@ -127,6 +133,10 @@ void Display::beep() {
     checkpoint();
     waitUntil(soundEndsAt_, true);
     terminal_.bell();
+    // The terminal's bell returns at once, but what comes after a beep was drawn to follow it: a
+    // heading cleared before a beep shows blank for as long as the beep sounds. So the action
+    // waits a beep's length, with a sound device or without one.
+    waitUntil(clock_.now() + kBeepLength, true);
 }
 
 void Display::playMusic(std::string_view music) {

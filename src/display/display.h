@@ -28,6 +28,9 @@ inline constexpr std::chrono::microseconds kPauseStep{250};
 // A clock tick of the tone generator: 1/18.2 s.
 inline constexpr std::chrono::nanoseconds kToneTick{54945055};
 
+// How long a PC's beep sounds; the program waited for it before going on.
+inline constexpr std::chrono::milliseconds kBeepLength{250};
+
 // A sound device plays a little behind the clock; resting it the moment a note ends by the clock
 // would clip the note's tail.
 inline constexpr std::chrono::milliseconds kSoundTail{200};

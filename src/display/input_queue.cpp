@@ -1,5 +1,7 @@
 #include "display/input_queue.h"
 
+#include <utility>
+
 #include "display/run_end.h"
 
 namespace quipola::display {
@@ -63,6 +65,18 @@ std::optional<InputEvent> InputQueue::pop() {
     InputEvent event = queue_.front();
     queue_.pop_front();
     return event;
+}
+
+std::deque<InputEvent> InputQueue::setAside() {
+    return std::exchange(queue_, {});
+}
+
+void InputQueue::putBack(std::deque<InputEvent> earlier) {
+    for (InputEvent& event : queue_) {
+        if (earlier.size() == kCapacity) break;
+        earlier.push_back(std::move(event));
+    }
+    queue_ = std::move(earlier);
 }
 
 }  // namespace quipola::display

@@ -48,6 +48,13 @@ class InputQueue {
 
     std::size_t waiting() const { return queue_.size(); }
 
+    // Takes out the keys and clicks queued so far. A message box answers only what comes after
+    // it is drawn; what was typed before it waits for the end of the action, like the rest.
+    std::deque<InputEvent> setAside();
+
+    // Puts input that was set aside back in front of what came since, within the bound.
+    void putBack(std::deque<InputEvent> earlier);
+
   private:
     // Queues or notes one event; whether it was a bare pointer move.
     bool accept(const InputEvent& event);

@@ -9,9 +9,35 @@ void ScriptedTerminal::show(const CellGrid& cells) {
     ++frames_;
 }
 
+namespace {
+
+bool screenShows(const CellGrid& cells, std::string_view text) {
+    for (int row = 0; row < kScreenRows; ++row) {
+        std::string line;
+        for (int column = 0; column < kScreenColumns; ++column)
+            line.push_back(static_cast<char>(cellAt(cells, column, row).code));
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<InputEvent> ScriptedTerminal::nextEvent(
     std::optional<std::chrono::nanoseconds> timeout) {
     const auto now = clock_.now();
+    // A user answers what is on the screen only after seeing it: never to a look that does not
+    // wait. And the screen cannot change while the program waits here.
+    const bool waitsToBeSeen = !script_.empty() && script_.front().onceShown &&
+                               (timeout == std::chrono::nanoseconds::zero() ||
+                                !screenShows(shown_, *script_.front().onceShown));
+    if (waitsToBeSeen) {
+        if (timeout) {
+            clock_.sleepFor(*timeout);
+            return std::nullopt;
+        }
+        return EndOfInput{};
+    }
     if (script_.empty()) {
         if (timeout) {
             clock_.sleepFor(*timeout);
@@ -33,7 +59,7 @@ std::optional<InputEvent> ScriptedTerminal::nextEvent(
 }
 
 void ScriptedTerminal::send(InputEvent event, std::optional<std::chrono::nanoseconds> at) {
-    script_.push_back({event, at});
+    script_.push_back({event, at, std::nullopt});
 }
 
 void ScriptedTerminal::press(Key key, std::optional<std::chrono::nanoseconds> at) {
@@ -47,6 +73,21 @@ void ScriptedTerminal::type(char32_t character, std::optional<std::chrono::nanos
 void ScriptedTerminal::click(int column, int row, std::optional<std::chrono::nanoseconds> at) {
     send(MouseEvent{MouseAction::Press, column, row}, at);
     send(MouseEvent{MouseAction::Release, column, row}, at);
+}
+
+void ScriptedTerminal::pressOnceShown(Key key, std::string_view shownText) {
+    script_.push_back({KeyPress{key, 0}, std::nullopt, std::string(shownText)});
+}
+
+void ScriptedTerminal::typeOnceShown(char32_t character, std::string_view shownText) {
+    script_.push_back({KeyPress{Key::Character, character}, std::nullopt, std::string(shownText)});
+}
+
+void ScriptedTerminal::clickOnceShown(int column, int row, std::string_view shownText) {
+    script_.push_back(
+        {MouseEvent{MouseAction::Press, column, row}, std::nullopt, std::string(shownText)});
+    script_.push_back(
+        {MouseEvent{MouseAction::Release, column, row}, std::nullopt, std::string(shownText)});
 }
 
 void ScriptedTerminal::moveMouse(int column, int row, std::optional<std::chrono::nanoseconds> at) {

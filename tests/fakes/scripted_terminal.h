@@ -3,6 +3,8 @@
 #include <chrono>
 #include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "fakes/virtual_clock.h"
@@ -12,7 +14,8 @@ namespace quipola::testing {
 
 // A terminal that plays back scripted input on the virtual clock and records what it was shown.
 // An event scripted without a time is there at once; one with a time arrives when the virtual
-// clock reaches it. When the script runs out, input ends.
+// clock reaches it; one scripted "once shown" arrives when the screen shows a text, as a user
+// answers a message box only once it is up. When the script runs out, input ends.
 class ScriptedTerminal : public Terminal {
   public:
     explicit ScriptedTerminal(VirtualClock& clock) : clock_(clock) {}
@@ -28,6 +31,9 @@ class ScriptedTerminal : public Terminal {
     void type(char32_t character, std::optional<std::chrono::nanoseconds> at = std::nullopt);
     void click(int column, int row, std::optional<std::chrono::nanoseconds> at = std::nullopt);
     void moveMouse(int column, int row, std::optional<std::chrono::nanoseconds> at = std::nullopt);
+    void pressOnceShown(Key key, std::string_view shownText);
+    void typeOnceShown(char32_t character, std::string_view shownText);
+    void clickOnceShown(int column, int row, std::string_view shownText);
 
     // What was shown.
     const CellGrid& shown() const { return shown_; }
@@ -45,6 +51,7 @@ class ScriptedTerminal : public Terminal {
     struct Scripted {
         InputEvent event;
         std::optional<std::chrono::nanoseconds> at;
+        std::optional<std::string> onceShown;
     };
 
     VirtualClock& clock_;

@@ -93,8 +93,8 @@ CellGrid about(AppHarness& h) {
 
 CellGrid exitQuestion(AppHarness& h) {
     h.terminal.click(kExitColumn, kExitRow);
-    h.terminal.type('n');
-    h.terminal.press(Key::Enter);  // "OK... YOU ASKED FOR IT!"
+    h.terminal.typeOnceShown('n', kExitQuestionTitle);
+    h.terminal.pressOnceShown(Key::Enter, "OK... YOU ASKED FOR IT!");
     h.runScript();
     return firstFrameShowing(h, {kExitQuestionTitle});
 }
@@ -103,8 +103,8 @@ CellGrid exitQuestion(AppHarness& h) {
 // box is not yet.
 CellGrid farewell(AppHarness& h) {
     h.terminal.click(kExitColumn, kExitRow);
-    h.terminal.type('y');
-    h.terminal.press(Key::Enter);  // the final box
+    h.terminal.typeOnceShown('y', kExitQuestionTitle);
+    h.terminal.pressOnceShown(Key::Enter, "SHIPPING CHARGES AND TAXES INCLUDED.");  // the final box
     if (h.runScript() != display::RunEndCause::Finished)
         throw std::runtime_error("the farewell did not end the run");
     const auto& sleeps = h.clock.sleeps();

@@ -97,6 +97,28 @@ TEST(QuipolaApp, APunchLineClickDuringAboutWaitsUntilAboutHasEnded) {
     }
 }
 
+TEST(QuipolaApp, AltF4IsNothingInAMessageBox) {
+    AppHarness h;
+    h.terminal.send(MouseEvent{MouseAction::Click, kExitColumn, kExitRow});
+    h.terminal.pressOnceShown(Key::AltF4, "DO YOU WANT TO EXIT?");
+    h.terminal.typeOnceShown('n', "DO YOU WANT TO EXIT?");
+    h.terminal.pressOnceShown(Key::Enter, "OK... YOU ASKED FOR IT!");
+    EXPECT_EQ(h.runScript(), std::nullopt);
+    EXPECT_TRUE(h.terminal.scriptDone());
+}
+
+// Keys typed before a message box is on the screen are not its answer: they wait, with the rest
+// of what came during the action, and act on the form once the action is over.
+TEST(QuipolaApp, KeysTypedBeforeTheExitQuestionWaitForTheEndOfTheExit) {
+    AppHarness h;
+    h.terminal.send(MouseEvent{MouseAction::Click, kExitColumn, kExitRow});
+    h.terminal.type('y');  // already there when the question comes up
+    h.terminal.typeOnceShown('n', "DO YOU WANT TO EXIT?");
+    h.terminal.pressOnceShown(Key::Enter, "OK... YOU ASKED FOR IT!");
+    EXPECT_EQ(h.runScript(), std::nullopt);  // the 'y' never answered the question
+    EXPECT_TRUE(h.terminal.scriptDone());
+}
+
 TEST(QuipolaApp, HowToPlayThenPunchLineGivesTheTutorial) {
     AppHarness h;
     h.terminal.click(kHowToColumn, kHowToRow);
@@ -125,10 +147,6 @@ TEST(QuipolaApp, EndsOnAltF4CloseAndCtrlBreak) {
         {"Ctrl+C in the exit question",
          {MouseEvent{MouseAction::Click, kExitColumn, kExitRow}, KeyPress{Key::Break}},
          RunEndCause::Break},
-        {"Alt+F4 is nothing in a message box",
-         {MouseEvent{MouseAction::Click, kExitColumn, kExitRow}, KeyPress{Key::AltF4},
-          KeyPress{Key::Character, 'n'}, KeyPress{Key::Enter}},
-         std::nullopt},
     };
     for (const auto& c : cases) {
         AppHarness h;
@@ -142,9 +160,9 @@ TEST(QuipolaApp, EndsOnAltF4CloseAndCtrlBreak) {
 TEST(QuipolaApp, CtrlBreakDuringAPauseOfAboutEndsWhenThePauseIsOver) {
     AppHarness h;
     h.terminal.click(kAboutColumn, kAboutRow);
-    h.terminal.press(Key::Break, 2s);  // during the first monologue pause (0.75 s to 2 s)
+    h.terminal.press(Key::Break, 2s);  // during the first monologue pause (1.5 s to 2.75 s)
     EXPECT_EQ(h.runScript(), RunEndCause::Break);
-    EXPECT_EQ(h.clock.now(), 2000ms);
+    EXPECT_EQ(h.clock.now(), 2750ms);
     EXPECT_EQ(trimmed(h.row(8, 3, 77)), "");  // the second monologue line never came
 }
 

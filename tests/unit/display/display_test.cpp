@@ -89,6 +89,18 @@ TEST_F(DisplayTest, BeepWaitsForAToneStillSounding) {
     EXPECT_EQ(terminal.bells()[0], start + kToneTick * 5);
 }
 
+TEST_F(DisplayTest, BeepLastsAsLongAsAPcBeepWithTheBellRungOnce) {
+    const auto start = clock.now();
+    display.print(SurfaceId::form, "drawn before the beep");
+    display.beep();
+    EXPECT_EQ(clock.now(), start + kBeepLength);
+    ASSERT_EQ(terminal.bells().size(), 1u);
+    EXPECT_EQ(terminal.bells()[0], start);
+    // What was drawn before is on the screen while the beep sounds.
+    ASSERT_FALSE(terminal.history().empty());
+    EXPECT_EQ(terminal.history().back().at, start);
+}
+
 TEST_F(DisplayTest, WaitingForInputRestsTheSpeakerOnceTheLastNoteHasPlayedOut) {
     EXPECT_EQ(display.soundRestsAt(), std::nullopt);
     const auto start = clock.now();
@@ -140,7 +152,7 @@ TEST_F(DisplayTest, InputDuringAnActionWaitsInOrderUpToABound) {
 TEST_F(DisplayTest, MessageBoxLeavesBlanksWhereItLay) {
     for (int line = 0; line < 5; ++line) display.print(SurfaceId::shome, std::string(74, 'S'));
     display.print(SurfaceId::pline, std::string(74, 'P'));
-    terminal.press(Key::Enter);
+    terminal.press(Key::Enter, 1s);
     EXPECT_EQ(display.messageBox("Hello", MessageBoxKind::Ok, std::nullopt), kAnswerOk);
     const Rect frame{20, 9, 40, 8};
     for (int row = 7; row <= 11; ++row) {
@@ -158,11 +170,11 @@ TEST_F(DisplayTest, MessageBoxLeavesBlanksWhereItLay) {
 }
 
 TEST_F(DisplayTest, MessageBoxHandsEveryKeyAndClickOverUntilAnswered) {
-    terminal.type('a');
-    terminal.moveMouse(3, 3);  // only moves the pointer
-    terminal.click(0, 0);
-    terminal.press(Key::Enter);
-    terminal.type('z');  // for whatever runs after the box
+    terminal.type('a', 1s);
+    terminal.moveMouse(3, 3, 1s);  // only moves the pointer
+    terminal.click(0, 0, 1s);
+    terminal.press(Key::Enter, 1s);
+    terminal.type('z', 1s);  // for whatever runs after the box
     EXPECT_EQ(display.messageBox("Sure?", MessageBoxKind::YesNo, "Q"), kAnswerOk);
     const std::vector<InputEvent> delivered = {
         KeyPress{Key::Character, 'a'}, MouseEvent{MouseAction::Press, 0, 0},
@@ -171,6 +183,27 @@ TEST_F(DisplayTest, MessageBoxHandsEveryKeyAndClickOverUntilAnswered) {
     EXPECT_EQ(box.texts(), std::vector<std::string>{"Sure?"});
     EXPECT_FALSE(box.isOpen());
     EXPECT_EQ(display.nextInput(), InputEvent(KeyPress{Key::Character, 'z'}));
+}
+
+// What the terminal delivered before the box was drawn waits for the end of the action, in front
+// of what comes after the box; only Ctrl+Break never waits.
+TEST_F(DisplayTest, InputTypedBeforeAMessageBoxIsNotItsAnswer) {
+    terminal.press(Key::Enter);      // typed ahead during the action
+    terminal.type('a', 1s);          // for the box
+    terminal.press(Key::Enter, 2s);  // for the box: answers it
+    terminal.type('z', 2s);          // after the answer
+    display.pause(1000);             // the action runs on; the Enter is queued
+    EXPECT_EQ(display.messageBox("Sure?", MessageBoxKind::Ok, std::nullopt), kAnswerOk);
+    EXPECT_EQ(clock.now(), 2s);
+    const std::vector<InputEvent> delivered = {KeyPress{Key::Character, 'a'},
+                                               KeyPress{Key::Enter, 0}};
+    EXPECT_EQ(box.delivered(), delivered);
+    EXPECT_EQ(display.nextInput(), InputEvent(KeyPress{Key::Enter, 0}));
+    EXPECT_EQ(display.nextInput(), InputEvent(KeyPress{Key::Character, 'z'}));
+
+    terminal.type('q');
+    terminal.press(Key::Break);
+    EXPECT_THROW(display.messageBox("Sure?", MessageBoxKind::Ok, std::nullopt), RunEnded);
 }
 
 TEST_F(DisplayTest, MessageBoxGoesWhenTheRunEndsUnderIt) {

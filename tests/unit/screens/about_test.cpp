@@ -21,21 +21,21 @@ TEST(About, BeepsFlashesTalksPlaysAndClearsUp) {
     about(h.display());
     h.app.screen().present();
 
-    // The waits in order: three flashes, the monologue, the first note, the pause between the
-    // notes, the second note, the closing pause.
+    // The waits in order: three beeps each with its flash, the monologue, the first note, the pause
+    // between the notes, the second note, the closing pause.
     std::vector<std::chrono::nanoseconds> waits;
     for (const auto& sleep : h.clock.sleeps()) waits.push_back(sleep.length);
-    const std::vector<std::chrono::nanoseconds> expected = {250ms,    250ms,  250ms,    1250ms,
-                                                            1250ms,   1250ms, 1250ms,   750ms,
-                                                            937500us, 2250ms, 937500us, 3250ms};
+    const std::vector<std::chrono::nanoseconds> expected = {
+        250ms,  250ms,  250ms,  250ms,  250ms, 250ms,  // three beeps, each with its flash
+        1250ms, 1250ms, 1250ms, 1250ms, 750ms, 937500us, 2250ms, 937500us, 3250ms};
     EXPECT_EQ(waits, expected);
-    EXPECT_EQ(h.clock.now() - start, 12s + 2 * 937500us);
+    EXPECT_EQ(h.clock.now() - start, 12750ms + 2 * 937500us);
 
     // A beep before each of the three flashes, none before the heading that stays.
     ASSERT_EQ(h.terminal.bells().size(), 3u);
     EXPECT_EQ(h.terminal.bells()[0], start);
-    EXPECT_EQ(h.terminal.bells()[1], start + 250ms);
-    EXPECT_EQ(h.terminal.bells()[2], start + 500ms);
+    EXPECT_EQ(h.terminal.bells()[1], start + 500ms);
+    EXPECT_EQ(h.terminal.bells()[2], start + 1000ms);
 
     ASSERT_EQ(h.audio.notes().size(), 2u);
     EXPECT_EQ(h.audio.notes()[0].hertz, 1047);
@@ -69,7 +69,7 @@ TEST(About, ShowsTheMonologueAndThePunchLineBoxLines) {
         return rows;
     };
     // During the first note: heading, five lines, the first punch-line box line.
-    const auto duringMusic = shownAt(750ms + 5s + 750ms);
+    const auto duringMusic = shownAt(1500ms + 5s + 750ms);
     EXPECT_EQ(trimmed(duringMusic[4].substr(1, 78)),
               "                           WHAT'S THERE TO SAY?");
     EXPECT_EQ(trimmed(duringMusic[7].substr(3, 74)), "I'm in your computer hiding from my Wife,");
@@ -84,6 +84,26 @@ TEST(About, ShowsTheMonologueAndThePunchLineBoxLines) {
     EXPECT_EQ(trimmed(closing[11].substr(3, 74)), "my life's a mess.......");
     h.app.screen().present();
     EXPECT_EQ(cellAt(h.terminal.shown(), 28, 4).code, ' ');
+}
+
+TEST(About, TheHeadingShowsBlankForABeepBeforeEachFlash) {
+    AppHarness h;
+    const auto start = h.clock.now();
+    about(h.display());
+    // The heading's first letter, as the terminal showed it over time.
+    const auto headingShown = [&](std::chrono::nanoseconds at) {
+        const CellGrid* latest = nullptr;
+        for (const auto& frame : h.terminal.history())
+            if (frame.at <= at) latest = &frame.cells;
+        return latest != nullptr && cellAt(*latest, 28, 4).code == 'W';
+    };
+    for (const auto bell : h.terminal.bells()) {
+        // Blank from the bell until a beep's length later, then the flash.
+        EXPECT_FALSE(headingShown(bell)) << (bell - start).count();
+        EXPECT_FALSE(headingShown(bell + 249ms)) << (bell - start).count();
+        EXPECT_TRUE(headingShown(bell + 250ms)) << (bell - start).count();
+    }
+    EXPECT_EQ(h.terminal.bells().size(), 3u);
 }
 
 }  // namespace

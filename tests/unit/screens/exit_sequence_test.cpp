@@ -38,8 +38,8 @@ TEST(ExitSequence, NoChangesNoValueAndLeavesBlanksWhereTheBoxesLay) {
     AppHarness h;
     fillBoxes(h);
     h.run() = RunState{4.0F, 4.0F, "p1", "p2", "y"};
-    h.terminal.type('n');          // the question
-    h.terminal.press(Key::Enter);  // "OK... YOU ASKED FOR IT!"
+    h.terminal.typeOnceShown('n', "DO YOU WANT TO EXIT?");
+    h.terminal.pressOnceShown(Key::Enter, "OK... YOU ASKED FOR IT!");
     exitSequence(h.display(), h.run());
     h.app.screen().present();
 
@@ -70,8 +70,8 @@ TEST(ExitSequence, NoChangesNoValueAndLeavesBlanksWhereTheBoxesLay) {
 
 TEST(ExitSequence, TheQuestionShowsElevenLinesUnderItsTitle) {
     AppHarness h;
-    h.terminal.type('n');
-    h.terminal.press(Key::Escape);
+    h.terminal.typeOnceShown('n', "DO YOU WANT TO EXIT?");
+    h.terminal.pressOnceShown(Key::Escape, "OK... YOU ASKED FOR IT!");
     exitSequence(h.display(), h.run());
     // The first frame with the question up.
     const CellGrid* asked = nullptr;
@@ -106,8 +106,8 @@ TEST(ExitSequence, YesFlashesTheBlockWithTonesBlessesAndEnds) {
     AppHarness h(time);
     fillBoxes(h);
     h.run() = RunState{4.0F, 4.0F, "p1", "p2", ""};
-    h.terminal.type('y');
-    h.terminal.press(Key::Enter);  // the last box
+    h.terminal.typeOnceShown('y', "DO YOU WANT TO EXIT?");
+    h.terminal.pressOnceShown(Key::Enter, "SHIPPING CHARGES AND TAXES INCLUDED.");  // the last box
     try {
         exitSequence(h.display(), h.run());
         FAIL() << "the program did not end";
