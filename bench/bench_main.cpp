@@ -155,8 +155,7 @@ void addQuestionIdleRow(std::vector<Row>& rows, const QuestionIdle& run,
     }
     std::string measured = format("%ld wake-ups of the audio thread; ", run.audioWakeUps) +
                            cpuText(run.idle) + format(", %ld wake-ups in all", run.idle.wakeUps);
-    measured +=
-        run.audioThread ? "; SDL's audio thread there, resting" : "; SDL's audio thread gone";
+    measured += run.audioThread ? "; SDL's audio thread still there" : "; SDL's audio thread gone";
     rows.push_back({figure, measured, goal, yesNo(run.audioWakeUps == 0)});
 }
 
