@@ -116,10 +116,15 @@ struct CursesTerminal::Impl {
     }
 
     void queue(const terminal::DecodedInput& decoded) {
+        const bool noticeUp = output && output->placement().tooSmall;
         if (const auto* key = std::get_if<KeyPress>(&decoded)) {
+            // Behind the notice the form cannot be seen: a key typed there is dropped rather
+            // than kept to act, unseen or later, on what it was never meant for. Ctrl+C still
+            // ends the run.
+            if (noticeUp && key->key != Key::Break) return;
             pending.emplace_back(*key);
         } else if (const auto* mouse = std::get_if<terminal::TerminalMouse>(&decoded)) {
-            if (!output || output->placement().tooSmall) return;
+            if (!output || noticeUp) return;
             const terminal::Placement& placement = output->placement();
             if (auto event =
                     terminal::mouseEventFrom(*mouse, placement.originColumn, placement.originRow)) {

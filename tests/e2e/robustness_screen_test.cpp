@@ -17,7 +17,8 @@
 namespace quipola::e2e::robust {
 namespace {
 
-const std::string kNeeded = "Quipola needs a terminal of 80 x 25.";
+const std::string kNeeded = "Quipola needs a terminal of at least 80 x 24.";
+const std::string kHowToLeave = "Make it larger, or press Ctrl+C to quit.";
 
 std::string actualSize(int columns, int rows) {
     return "This one is " + std::to_string(columns) + " x " + std::to_string(rows) + ".";
@@ -30,6 +31,7 @@ struct SizeChange {
     int rows;
     int largerColumns;
     int largerRows;
+    std::vector<std::string> notice;  // its lines, as the terminal shows them
 };
 
 void PrintTo(const SizeChange& c, std::ostream* out) {
@@ -41,19 +43,17 @@ class RobustTooSmall : public ::testing::TestWithParam<SizeChange> {};
 TEST_P(RobustTooSmall, TheNoticeThenTheWholeFormOnceLargeEnough) {
     const SizeChange& c = GetParam();
     PtySession session(quipolaSession("xterm-256color", "C.UTF-8", c.columns, c.rows));
-    // Each line of the notice, as much of it as the width allows.
-    const std::string actual = actualSize(c.columns, c.rows);
-    const auto fitted = [&](const std::string& line) {
-        return line.substr(0, static_cast<std::size_t>(c.columns));
-    };
-    ASSERT_TRUE(waitForText(session, fitted(kNeeded)));
-    ASSERT_TRUE(waitForText(session, fitted(actual)));
-    EXPECT_EQ(textOnScreen(session).size(), 2u) << "more than the notice:\n"
-                                                << session.screenDump();
+    ASSERT_TRUE(waitForText(session, c.notice.back()));
+    std::vector<std::string> shown;
+    for (const std::string& line : textOnScreen(session)) {
+        const std::size_t start = line.find_first_not_of(' ');
+        shown.push_back(line.substr(start == std::string::npos ? line.size() : start));
+    }
+    EXPECT_EQ(shown, c.notice) << session.screenDump();
 
     session.resize(c.largerColumns, c.largerRows);
     ASSERT_TRUE(waitForForm(session));
-    EXPECT_FALSE(session.screenContains(fitted(kNeeded)));
+    EXPECT_FALSE(session.screenContains(c.notice.front()));
     // The rest of the terminal keeps its own colours and nothing is drawn there.
     const Place origin = originOf(session);
     for (const auto& [column, row] :
@@ -74,15 +74,23 @@ TEST_P(RobustTooSmall, TheNoticeThenTheWholeFormOnceLargeEnough) {
     expectTerminalGivenBack(session);
 }
 
-INSTANTIATE_TEST_SUITE_P(Robust, RobustTooSmall,
-                         ::testing::Values(SizeChange{70, 20, 80, 25}, SizeChange{79, 25, 80, 25},
-                                           SizeChange{80, 24, 101, 33}, SizeChange{30, 6, 120, 40}),
-                         [](const auto& info) {
-                             const SizeChange& c = info.param;
-                             return std::to_string(c.columns) + "x" + std::to_string(c.rows) +
-                                    "To" + std::to_string(c.largerColumns) + "x" +
-                                    std::to_string(c.largerRows);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Robust, RobustTooSmall,
+    ::testing::Values(SizeChange{70, 20, 80, 25, {kNeeded, actualSize(70, 20), kHowToLeave}},
+                      SizeChange{79, 25, 80, 25, {kNeeded, actualSize(79, 25), kHowToLeave}},
+                      SizeChange{80, 23, 101, 33, {kNeeded, actualSize(80, 23), kHowToLeave}},
+                      SizeChange{
+                          30,
+                          6,
+                          120,
+                          40,
+                          {"Quipola needs a terminal of at", "least 80 x 24.", actualSize(30, 6),
+                           "Make it larger, or press", "Ctrl+C to quit."}}),
+    [](const auto& info) {
+        const SizeChange& c = info.param;
+        return std::to_string(c.columns) + "x" + std::to_string(c.rows) + "To" +
+               std::to_string(c.largerColumns) + "x" + std::to_string(c.largerRows);
+    });
 
 // About keeps running while the terminal is too small; what it prints then is kept and shown when
 // the terminal is large enough again. The first note of its music tells this side, through the
@@ -104,7 +112,8 @@ TEST(RobustResize, AboutGoesOnWhileTooSmallAndNothingItPrintedIsLost) {
         return std::string((70 - line.size()) / 2, ' ') + line;
     };
     EXPECT_EQ(textOnScreen(session),
-              (std::vector<std::string>{centred(kNeeded), centred(actualSize(70, 20))}))
+              (std::vector<std::string>{centred(kNeeded), centred(actualSize(70, 20)),
+                                        centred(kHowToLeave)}))
         << "drawn over the notice";
 
     session.resize(100, 30);

@@ -333,7 +333,7 @@ TEST(Resize, ATooSmallTerminalShowsTheSizesAndTheScreenComesBackWhole) {
     options.columns = 70;
     options.rows = 20;
     PtySession session(options);
-    ASSERT_TRUE(session.waitForText("80 x 25")) << session.screenDump();
+    ASSERT_TRUE(session.waitForText("80 x 24")) << session.screenDump();
     ASSERT_TRUE(session.waitForText("70 x 20")) << session.screenDump();
 
     session.resize(80, 25);

@@ -119,7 +119,7 @@ bool ScreenOutput::eraseBlanks(const Cell& blank, int count) {
 void ScreenOutput::putCells(const CellGrid& cells, bool everyCell) {
     constexpr int kShortestGapToMoveOver = 7;
     constexpr int kShortestBlankRunToErase = 10;
-    for (int row = 0; row < kScreenRows; ++row) {
+    for (int row = 0; row < placement_.shownRows; ++row) {
         const auto changed = [&](int c) {
             return everyCell || !drawnValid_ || cellAt(cells, c, row) != cellAt(drawn_, c, row);
         };
