@@ -1,6 +1,7 @@
 #include "fakes/app_harness.h"
 
 #include "display/run_end.h"
+#include "support/text.h"
 
 namespace quipola::testing {
 
@@ -20,10 +21,7 @@ std::optional<display::RunEndCause> AppHarness::runScript() {
 }
 
 std::string AppHarness::row(int rowIndex, int from, int to) const {
-    std::string text;
-    for (int column = from; column < to; ++column)
-        text.push_back(static_cast<char>(cellAt(terminal.shown(), column, rowIndex).code));
-    return text;
+    return test::rowText(terminal.shown(), rowIndex, from, to);
 }
 
 }  // namespace quipola::testing

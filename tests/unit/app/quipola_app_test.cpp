@@ -5,12 +5,14 @@
 #include "app/bindings.h"
 #include "display/run_end.h"
 #include "fakes/app_harness.h"
+#include "support/text.h"
 
 namespace quipola::app {
 namespace {
 
 using namespace std::chrono_literals;
 using display::RunEndCause;
+using test::trimmed;
 using testing::AppHarness;
 
 // Screen cells of the controls.
@@ -18,10 +20,6 @@ constexpr int kPunchRow = 18, kPunchColumn = 40;
 constexpr int kAboutRow = 22, kAboutColumn = 40;
 constexpr int kHowToRow = 22, kHowToColumn = 5;
 constexpr int kExitRow = 22, kExitColumn = 75;
-
-std::string trimmed(std::string text) {
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
 
 TEST(Bindings, OneForEachControlInOrderAndOnlyTheActionsBound) {
     const auto table = bindingTable();

@@ -4,8 +4,12 @@
 
 #include <string>
 
+#include "support/text.h"
+
 namespace quipola::display {
 namespace {
+
+using test::rowText;
 
 // A box like shome: client rows 7-11, columns 3-76.
 SurfaceLayout boxLayout() {
@@ -17,13 +21,6 @@ CellGrid untouched() {
     CellGrid cells;
     cells.fill(Cell{0, 0, 0});
     return cells;
-}
-
-std::string rowText(const CellGrid& cells, int row, int from, int to) {
-    std::string text;
-    for (int column = from; column < to; ++column)
-        text.push_back(static_cast<char>(cellAt(cells, column, row).code));
-    return text;
 }
 
 struct PrintCase {

@@ -4,11 +4,13 @@
 
 #include "fakes/app_harness.h"
 #include "screens/how_to_play.h"
+#include "support/text.h"
 
 namespace quipola::jokes {
 namespace {
 
 using namespace std::chrono_literals;
+using test::trimmed;
 using testing::AppHarness;
 
 constexpr int kFormRow = 2;
@@ -16,9 +18,6 @@ constexpr int kGapRow = 13;
 constexpr int kShomeRow = 7;
 constexpr int kPlineRow = 15;
 
-std::string trimmed(std::string text) {
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
 std::string boxRow(const AppHarness& h, int row) {
     return trimmed(h.row(row, 3, 77));
 }

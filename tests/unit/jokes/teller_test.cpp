@@ -5,11 +5,13 @@
 #include "display/random_generator.h"
 #include "fakes/app_harness.h"
 #include "jokes/catalogue.h"
+#include "support/text.h"
 
 namespace quipola::jokes {
 namespace {
 
 using namespace std::chrono_literals;
+using test::trimmed;
 using testing::AppHarness;
 
 // A time of day at which the first draw of a fresh run gives that number for a topic.
@@ -33,9 +35,6 @@ constexpr int kBoxColumn = 3;
 
 std::string boxRow(const AppHarness& h, int row) {
     return h.row(row, kBoxColumn, kBoxColumn + 74);
-}
-std::string trimmed(std::string text) {
-    return text.erase(text.find_last_not_of(' ') + 1);
 }
 
 TEST(Teller, FirstJokeOfARunIsNeverZero) {

@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "fakes/app_harness.h"
+#include "support/text.h"
 
 namespace quipola::screens {
 namespace {
 
 using namespace std::chrono_literals;
+using test::trimmed;
 using testing::AppHarness;
-
-std::string trimmed(std::string text) {
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
 
 TEST(About, BeepsFlashesTalksPlaysAndClearsUp) {
     AppHarness h;

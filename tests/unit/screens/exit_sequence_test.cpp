@@ -8,24 +8,16 @@
 #include "display/run_end.h"
 #include "fakes/app_harness.h"
 #include "screens/farewell_texts.h"
+#include "support/text.h"
 #include "ui/message_box_layout.h"
 
 namespace quipola::screens {
 namespace {
 
 using namespace std::chrono_literals;
+using test::rowText;
+using test::trimmed;
 using testing::AppHarness;
-
-std::string trimmed(std::string text) {
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
-
-std::string rowOf(const CellGrid& cells, int row, int from, int to) {
-    std::string text;
-    for (int column = from; column < to; ++column)
-        text.push_back(static_cast<char>(cellAt(cells, column, row).code));
-    return text;
-}
 
 void fillBoxes(AppHarness& h) {
     for (int line = 0; line < 5; ++line)
@@ -76,14 +68,14 @@ TEST(ExitSequence, TheQuestionShowsElevenLinesUnderItsTitle) {
     // The first frame with the question up.
     const CellGrid* asked = nullptr;
     for (const auto& frame : h.terminal.history())
-        if (rowOf(frame.cells, 3, 0, 80).find("ORDERING INFORMATION:") != std::string::npos) {
+        if (rowText(frame.cells, 3, 0, 80).find("ORDERING INFORMATION:") != std::string::npos) {
             asked = &frame.cells;
             break;
         }
     ASSERT_NE(asked, nullptr);
     int top = 0;
-    while (rowOf(*asked, top, 0, 80).find("ORDERING INFORMATION:") == std::string::npos) ++top;
-    const int left = static_cast<int>(rowOf(*asked, top + 2, 0, 80).find("If you want"));
+    while (rowText(*asked, top, 0, 80).find("ORDERING INFORMATION:") == std::string::npos) ++top;
+    const int left = static_cast<int>(rowText(*asked, top + 2, 0, 80).find("If you want"));
     const std::vector<std::string> lines = {
         "If you want to add 400 more 'one liners'",
         "to the Quipola database, That's 550 JOKES IN ALL!",
@@ -98,7 +90,8 @@ TEST(ExitSequence, TheQuestionShowsElevenLinesUnderItsTitle) {
         "DO YOU WANT TO EXIT?",
     };
     for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(trimmed(rowOf(*asked, top + 2 + static_cast<int>(i), left, left + 50)), lines[i]);
+        EXPECT_EQ(trimmed(rowText(*asked, top + 2 + static_cast<int>(i), left, left + 50)),
+                  lines[i]);
 }
 
 TEST(ExitSequence, YesFlashesTheBlockWithTonesBlessesAndEnds) {
@@ -158,16 +151,18 @@ TEST(ExitSequence, YesFlashesTheBlockWithTonesBlessesAndEnds) {
         if (frame.at <= lastPause->start) lastFrame = &frame.cells;
     ASSERT_NE(lastFrame, nullptr);
     const CellGrid& last = *lastFrame;
-    EXPECT_EQ(rowOf(last, 2, 1, 17), "THAT'S   $ 19.95");
+    EXPECT_EQ(rowText(last, 2, 1, 17), "THAT'S   $ 19.95");
     EXPECT_EQ(cellAt(last, 1, 2).text, 10);
-    EXPECT_EQ(rowOf(last, 3, 1, 42), "MAKE THE CHECK PAYABLE TO:   ORVANE INC. ");
-    EXPECT_EQ(trimmed(rowOf(last, 4, 1, 79)), std::string(29, ' ') + std::string(kSellerPoBoxLine));
-    EXPECT_EQ(trimmed(rowOf(last, 13, 1, 79)), "                                  Please wait...");
+    EXPECT_EQ(rowText(last, 3, 1, 42), "MAKE THE CHECK PAYABLE TO:   ORVANE INC. ");
+    EXPECT_EQ(trimmed(rowText(last, 4, 1, 79)),
+              std::string(29, ' ') + std::string(kSellerPoBoxLine));
+    EXPECT_EQ(trimmed(rowText(last, 13, 1, 79)),
+              "                                  Please wait...");
     EXPECT_EQ(cellAt(last, 35, 13).text, 14);
     const Blessing& expected = kBlessings[static_cast<std::size_t>(blessing)];
     const int firstRow = blessing == 0 ? 8 : 7;
-    EXPECT_EQ(trimmed(rowOf(last, firstRow, 3, 77)), expected.first);
-    EXPECT_EQ(trimmed(rowOf(last, 15, 3, 77)), expected.second);
+    EXPECT_EQ(trimmed(rowText(last, firstRow, 3, 77)), expected.first);
+    EXPECT_EQ(trimmed(rowText(last, 15, 3, 77)), expected.second);
     EXPECT_EQ(h.run().lastjoke, 4.0F);
     EXPECT_EQ(h.run().punch1, "p1");
 }

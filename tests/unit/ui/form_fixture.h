@@ -13,6 +13,7 @@
 #include "display/surface.h"
 #include "fakes/scripted_terminal.h"
 #include "fakes/virtual_clock.h"
+#include "support/text.h"
 #include "ui/form_window.h"
 
 namespace quipola::ui::test {
@@ -52,10 +53,7 @@ class ShownForm : public ::testing::Test {
     CellGrid shown() const { return screen.composed(); }
 
     static std::string text(const CellGrid& cells, int column, int row, int count) {
-        std::string out;
-        for (int i = 0; i < count; ++i)
-            out.push_back(static_cast<char>(cellAt(cells, column + i, row).code));
-        return out;
+        return quipola::test::rowText(cells, row, column, column + count);
     }
 
     static std::string row(const CellGrid& cells, int r) {
