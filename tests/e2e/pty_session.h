@@ -94,6 +94,9 @@ class PtySession {
     bool screenContains(std::string_view utf8) const;
     std::string screenDump() const;  // all rows, for failure messages
     bool alternateScreen() const { return alternateScreen_; }
+    // As libvterm has it, which is right while the program runs. libvterm also brings the
+    // visibility back with a saved cursor (DECRC, leaving mode 1049) where xterm does not, so once
+    // the program has left the alternate screen, ask its output (terminal_given_back.h).
     bool cursorVisible() const { return cursorVisible_; }
     int mouseMode() const { return mouseMode_; }  // a VTERM_PROP_MOUSE_* value
     int bells() const { return bells_; }

@@ -1,0 +1,30 @@
+#include "quipola_session.h"
+
+namespace quipola::e2e {
+
+SessionOptions quipolaSession(const std::string& term, const std::string& lang, int columns,
+                              int rows) {
+    SessionOptions options;
+    options.program = QUIPOLA_PATH;
+    options.columns = columns;
+    options.rows = rows;
+    options.set("TERM", term).set("LANG", lang).set("SDL_AUDIODRIVER", "dummy");
+    return options;
+}
+
+Place originIn(int columns, int rows) {
+    return {(columns - 80) / 2, (rows - 25) / 2};
+}
+
+Place originOf(const PtySession& session) {
+    return originIn(session.columns(), session.rows());
+}
+
+void click(PtySession& session, Place place) {
+    const Place origin = originOf(session);
+    session.mouseMove(origin.column + place.column, origin.row + place.row);
+    session.mouseButton(1, true);
+    session.mouseButton(1, false);
+}
+
+}  // namespace quipola::e2e
