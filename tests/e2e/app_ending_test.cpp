@@ -48,7 +48,7 @@ bool controlMenuOpen(const PtySession& session) {
 ::testing::AssertionResult closeByMouse(PtySession& session) {
     // The control-menu box, [≡], then Close.
     if (auto shown = clickOnceThePressShows(session, 2, 0, controlMenuOpen); !shown) return shown;
-    click(session, 5, 8);
+    click(session, {5, 8});
     return ::testing::AssertionSuccess();
 }
 
@@ -59,7 +59,7 @@ bool controlMenuOpen(const PtySession& session) {
 
 // Ctrl+Break cuts into an action between two of its steps.
 ::testing::AssertionResult ctrlCDuringAbout(PtySession& session) {
-    click(session, 40, kMe.area.row);
+    click(session, {40, kMe.area.row});
     if (!session.waitForText("WHAT'S THERE TO SAY?"))
         return ::testing::AssertionFailure() << "About never started";
     return ctrlC(session);

@@ -114,7 +114,7 @@ TEST_P(AppKnownJoke, IsFatShowsTheDrawnNumberSetUpAndPunchLine) {
               padded(joke.setupRow2, width));
 
     if (known.press == Press::Click) {
-        click(session, 40, kPunchme.area.row);
+        click(session, {40, kPunchme.area.row});
     } else {
         for (int tab = 0; tab < 5; ++tab) session.sendKey(VTERM_KEY_TAB);
         session.sendKey(VTERM_KEY_ENTER);

@@ -81,7 +81,7 @@ void PrintTo(const PickCase& c, std::ostream* out) {
             clickOnceThePressShows(session, kMenuTitles[0].column + 3, kMenuRow, dropDownOpen);
         !shown)
         return shown;
-    click(session, kFatItemColumn + 2, kFatItemRow);
+    click(session, {kFatItemColumn + 2, kFatItemRow});
     return ::testing::AssertionSuccess();
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
 // What the tests of the real quipola binary share: where things stand on its 80x25 screen, how
-// the first frame looks, how to start the program, how to know that the input sent so far has
-// been handled, and whether the terminal came back as it was.
+// the first frame looks, and how to know that the input sent so far has been handled. How to start
+// the program and click on it, and whether the terminal came back as it was, come from
+// quipola_session.h and terminal_given_back.h.
 
 #include <gtest/gtest.h>
-#include <termios.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +17,8 @@
 #include <vector>
 
 #include "pty_session.h"
+#include "quipola_session.h"
+#include "terminal_given_back.h"
 
 namespace quipola::e2e::app {
 
@@ -212,16 +213,7 @@ inline ::testing::AssertionResult showsFirstFrame(
                                          << session.screenDump();
 }
 
-// --- starting and syncing ----------------------------------------------------------------------
-
-// The program in an 80x25 terminal. Sound goes to SDL's silent driver unless a test says
-// otherwise: a developer's machine with a sound card should not beep through the suite.
-inline SessionOptions quipolaSession(const std::string& term = "xterm-256color") {
-    SessionOptions options;
-    options.program = QUIPOLA_PATH;
-    options.set("TERM", term).set("SDL_AUDIODRIVER", "dummy");
-    return options;
-}
+// --- syncing -----------------------------------------------------------------------------------
 
 // The first frame is up and the mouse reports motion, so that pointer and clicks work.
 inline ::testing::AssertionResult waitForFirstFrame(PtySession& session) {
@@ -269,12 +261,6 @@ inline ::testing::AssertionResult inputHandled(PtySession& session) {
                                              << session.screenDump();
     }
     return ::testing::AssertionSuccess();
-}
-
-inline void click(PtySession& session, int column, int row) {
-    session.mouseMove(column, row);
-    session.mouseButton(1, true);
-    session.mouseButton(1, false);
 }
 
 // A click whose press shows on the screen, such as a menu opening. The button goes up only once
@@ -326,52 +312,6 @@ inline ::testing::AssertionResult pickFatByKeys(PtySession& session) {
     if (auto shown = waitOrSay(session, dropDownOpen, "the drop-down"); !shown) return shown;
     session.sendKey(VTERM_KEY_ENTER);
     return ::testing::AssertionSuccess();
-}
-
-// --- what the program leaves behind ------------------------------------------------------------
-
-// The private modes (CSI ? n h / l) left on at the end of the output, of those watched.
-inline std::vector<int> privateModesLeftOn(const std::string& output,
-                                           const std::vector<int>& watched) {
-    std::map<int, bool> on;
-    for (std::size_t at = output.find("\033[?"); at != std::string::npos;
-         at = output.find("\033[?", at + 1)) {
-        std::size_t end = at + 3;
-        std::vector<int> modes{0};
-        while (end < output.size()) {
-            const char c = output[end];
-            if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-                modes.back() = modes.back() * 10 + (c - '0');
-            } else if (c == ';') {
-                modes.push_back(0);
-            } else {
-                break;
-            }
-            ++end;
-        }
-        if (end >= output.size() || (output[end] != 'h' && output[end] != 'l')) continue;
-        for (int mode : modes) on[mode] = output[end] == 'h';
-    }
-    std::vector<int> left;
-    for (int mode : watched)
-        if (on[mode]) left.push_back(mode);
-    return left;
-}
-
-// Primary screen, cursor shown, no mouse reports, and the line discipline's modes as they were.
-inline void expectTerminalGivenBack(const PtySession& session) {
-    EXPECT_FALSE(session.alternateScreen());
-    EXPECT_TRUE(session.cursorVisible());
-    EXPECT_EQ(session.mouseMode(), VTERM_PROP_MOUSE_NONE);
-    EXPECT_EQ(privateModesLeftOn(session.output(), {9, 1000, 1002, 1003, 1005, 1006, 1015}),
-              std::vector<int>{});
-    ASSERT_TRUE(session.modesAtExit().has_value());
-    const termios& before = session.modesAtStart();
-    const termios& after = *session.modesAtExit();
-    EXPECT_EQ(after.c_lflag & (ICANON | ECHO | ISIG | IEXTEN),
-              before.c_lflag & (ICANON | ECHO | ISIG | IEXTEN));
-    EXPECT_EQ(after.c_iflag & (ICRNL | IXON), before.c_iflag & (ICRNL | IXON));
-    EXPECT_EQ(after.c_oflag & (OPOST | ONLCR), before.c_oflag & (OPOST | ONLCR));
 }
 
 // Test names from terminal names: "tmux-256color" becomes "tmux256color".

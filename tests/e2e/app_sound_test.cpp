@@ -92,7 +92,7 @@ class AppSound : public ::testing::Test {
 TEST_F(AppSound, ExitThenYesPlaysTenTonesOf880HertzAndEndsTheRun) {
     PtySession session(diskSession());
     ASSERT_TRUE(waitForFirstFrame(session));
-    click(session, 75, kGogo.area.row);
+    click(session, {75, kGogo.area.row});
     ASSERT_TRUE(session.waitForText("DO YOU WANT TO EXIT?")) << session.screenDump();
     session.sendCharacter(U'y');
     // The farewell flashes ten times with a tone each, then the last box waits for OK.
@@ -124,7 +124,7 @@ TEST_F(AppSound, ExitThenYesPlaysTenTonesOf880HertzAndEndsTheRun) {
 TEST_F(AppSound, AboutPlaysCThenFEachSevenEighthsOfItsNote) {
     PtySession session(diskSession());
     ASSERT_TRUE(waitForFirstFrame(session));
-    click(session, 40, kMe.area.row);
+    click(session, {40, kMe.area.row});
     ASSERT_TRUE(session.waitForText("Press EXIT for ordering information.", kLongAction))
         << session.screenDump();
     // About ends by clearing what it wrote.

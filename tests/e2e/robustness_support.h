@@ -1,6 +1,7 @@
 // What the robustness tests of the real program share: where the form's controls are, what About
-// shows and when, how to tell that the terminal was given back, and what /proc says about the
-// process. Header only; every test file that includes it is one of quipola_e2e_tests' sources.
+// shows and when, how a run ends by Ctrl+C, and what /proc says about the process. Starting the
+// program and clicking on its form come from quipola_session.h, the terminal given back from
+// terminal_given_back.h.
 
 #pragma once
 
@@ -10,19 +11,16 @@
 #include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -31,6 +29,8 @@
 #include <vector>
 
 #include "pty_session.h"
+#include "quipola_session.h"
+#include "terminal_given_back.h"
 
 namespace quipola::e2e::robust {
 
@@ -38,20 +38,6 @@ using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
 // --- the form ----------------------------------------------------------------------------------
-
-// A cell of the 80 x 25 form, before centring.
-struct Place {
-    int column = 0;
-    int row = 0;
-};
-
-// Where the form's top-left corner lands in a terminal of this size.
-inline Place originIn(int columns, int rows) {
-    return {(columns - 80) / 2, (rows - 25) / 2};
-}
-inline Place originOf(const PtySession& session) {
-    return originIn(session.columns(), session.rows());
-}
 
 inline constexpr Place kControlBox{2, 0};
 inline constexpr Place kControlMenuClose{6, 8};
@@ -89,19 +75,6 @@ inline constexpr auto kAboutLength =
 inline constexpr auto kAboutDeadline = 45'000ms;
 // A process that is told to go and is still there after this has not gone promptly.
 inline constexpr auto kPromptly = 3'000ms;
-
-inline SessionOptions quipolaSession(const std::string& term = "xterm-256color",
-                                     const std::string& lang = "C.UTF-8", int columns = 80,
-                                     int rows = 25) {
-    SessionOptions options;
-    options.program = QUIPOLA_PATH;
-    options.columns = columns;
-    options.rows = rows;
-    // No sound card in a test: the dummy driver keeps SDL from looking for one and takes the
-    // same time as a real one.
-    options.set("TERM", term).set("LANG", lang).set("SDL_AUDIODRIVER", "dummy");
-    return options;
-}
 
 inline std::u32string utf32(std::string_view utf8) {
     std::u32string text;
@@ -188,14 +161,6 @@ inline ::testing::AssertionResult waitUntilRight(
                                          << session.screenDump();
 }
 
-// A press and a release of the left button over a cell of the form.
-inline void click(PtySession& session, Place place) {
-    const Place origin = originOf(session);
-    session.mouseMove(origin.column + place.column, origin.row + place.row);
-    session.mouseButton(1, true);
-    session.mouseButton(1, false);
-}
-
 // Starts About from the keyboard, so that no pointer is drawn over the form: the focus starts on
 // the upper box and About's button is the fourth stop after it.
 inline void startAboutByKeys(PtySession& session) {
@@ -218,115 +183,7 @@ inline std::vector<std::string> textOnScreen(const PtySession& session) {
     return rows;
 }
 
-// --- the terminal given back -------------------------------------------------------------------
-
-// The DEC private modes (CSI ? n h / l) as the output leaves them, from the state they had
-// before it.
-inline std::map<int, bool> privateModesAfter(const std::string& output,
-                                             std::map<int, bool> modes = {}) {
-    for (std::size_t at = output.find("\033[?"); at != std::string::npos;
-         at = output.find("\033[?", at + 1)) {
-        std::size_t end = at + 3;
-        while (end < output.size() &&
-               (std::isdigit(static_cast<unsigned char>(output[end])) || output[end] == ';')) {
-            ++end;
-        }
-        if (end >= output.size() || (output[end] != 'h' && output[end] != 'l')) continue;
-        std::stringstream numbers(output.substr(at + 3, end - at - 3));
-        for (std::string number; std::getline(numbers, number, ';');) {
-            if (!number.empty()) modes[std::stoi(number)] = output[end] == 'h';
-        }
-    }
-    return modes;
-}
-
-// The watched private modes the output leaves on.
-inline std::vector<int> privateModesLeftOn(const std::string& output,
-                                           const std::vector<int>& watched) {
-    std::map<int, bool> on = privateModesAfter(output);
-    std::vector<int> left;
-    for (int mode : watched) {
-        if (on[mode]) left.push_back(mode);
-    }
-    return left;
-}
-
-// Whether the output leaves the cursor shown (mode 25, on before the program starts). libvterm
-// cannot be asked: it keeps the cursor's visibility with the position DECSC saves, in one slot
-// for both screens, so leaving the alternate screen brings back whatever visibility the last
-// DECSC on it saw. ncurses saves the cursor that way around a scrolling region while the cursor is
-// hidden; xterm keeps a saved cursor for each screen and no visibility in it.
-inline bool cursorLeftShown(const std::string& output) {
-    return privateModesAfter(output, {{25, true}})[25];
-}
-
-// Mouse reports of every kind and encoding, application cursor keys, the alternate screens.
-inline const std::vector<int> kModesToTurnOff = {1,    9,    1000, 1001, 1002, 1003,
-                                                 1005, 1006, 1015, 47,   1047, 1049};
-
-// Whether the keypad was left in application mode (ESC = after the last ESC >).
-inline bool keypadLeftInApplicationMode(const std::string& output) {
-    const std::size_t on = output.rfind("\033=");
-    const std::size_t off = output.rfind("\033>");
-    return on != std::string::npos && (off == std::string::npos || off < on);
-}
-
-inline std::string describeModes(const termios& modes) {
-    std::ostringstream text;
-    text << std::hex << "iflag " << modes.c_iflag << ", oflag " << modes.c_oflag << ", cflag "
-         << modes.c_cflag << ", lflag " << modes.c_lflag << ", cc";
-    for (cc_t c : modes.c_cc) text << ' ' << static_cast<int>(c);
-    return text.str();
-}
-
-inline ::testing::AssertionResult sameModes(const termios& before, const termios& after) {
-    const bool same =
-        before.c_iflag == after.c_iflag && before.c_oflag == after.c_oflag &&
-        before.c_cflag == after.c_cflag && before.c_lflag == after.c_lflag &&
-        std::equal(std::begin(before.c_cc), std::end(before.c_cc), std::begin(after.c_cc));
-    if (same) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "modes before: " << describeModes(before)
-                                         << "\nmodes after:  " << describeModes(after);
-}
-
-// The end of what the program wrote, control characters made visible, for failure messages.
-inline std::string lastWords(const PtySession& session, std::size_t length = 400) {
-    const std::string& output = session.output();
-    std::string shown = "its output ends: ";
-    for (std::size_t at = output.size() - std::min(length, output.size()); at < output.size();
-         ++at) {
-        const auto c = static_cast<unsigned char>(output[at]);
-        if (c == 0x1B) {
-            shown += "\\e";
-        } else if (c < 0x20 || c == 0x7F) {
-            shown += "^" + std::string(1, static_cast<char>(c ^ 0x40));
-        } else {
-            shown.push_back(static_cast<char>(c));
-        }
-    }
-    return shown;
-}
-
-// The terminal as the program found it, seen from the emulator and from the pty: the primary
-// screen, the cursor shown, no mouse reports or application keys left on, the same line
-// discipline modes. `modes` are the modes to compare, read at the moment that matters.
-inline void expectTerminalGivenBack(const PtySession& session,
-                                    const std::optional<termios>& modes) {
-    EXPECT_FALSE(session.alternateScreen())
-        << "still on the alternate screen; " << lastWords(session);
-    EXPECT_TRUE(cursorLeftShown(session.output()))
-        << "the cursor is still hidden; " << lastWords(session);
-    EXPECT_EQ(session.mouseMode(), VTERM_PROP_MOUSE_NONE)
-        << "mouse reports still on; " << lastWords(session);
-    EXPECT_EQ(privateModesLeftOn(session.output(), kModesToTurnOff), std::vector<int>{});
-    EXPECT_FALSE(keypadLeftInApplicationMode(session.output()));
-    ASSERT_TRUE(modes.has_value()) << "the terminal's modes could not be read";
-    EXPECT_TRUE(sameModes(session.modesAtStart(), *modes));
-}
-
-inline void expectTerminalGivenBack(const PtySession& session) {
-    expectTerminalGivenBack(session, session.modesAtExit());
-}
+// --- ending by Ctrl+C --------------------------------------------------------------------------
 
 // The run ends promptly as Ctrl+C ends it: "*Break*", status 0, and the terminal as it was.
 inline void expectEndedByBreak(PtySession& session) {

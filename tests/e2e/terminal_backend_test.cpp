@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,7 +17,7 @@
 
 #include "grid_demo_layout.h"
 #include "pty_session.h"
-#include "robustness_support.h"
+#include "terminal_given_back.h"
 
 namespace quipola::e2e {
 namespace {
@@ -124,29 +123,6 @@ bool gridShownAt(const PtySession& session, Origin origin) {
     return ::testing::AssertionFailure()
            << "expected \"" << expected << "\", the status row says \"" << session.rowText(row)
            << "\"";
-}
-
-// The private modes (CSI ? n h) still on at the end of the output.
-using robust::privateModesLeftOn;
-
-const std::vector<int> kMouseModes = {9, 1000, 1001, 1002, 1003, 1005, 1006, 1015};
-
-// The terminal as the program found it: primary screen, cursor shown, no mouse reports, and the
-// line discipline's cooked modes.
-void expectTerminalGivenBack(const PtySession& session) {
-    EXPECT_FALSE(session.alternateScreen());
-    EXPECT_TRUE(session.cursorVisible());
-    EXPECT_EQ(session.mouseMode(), VTERM_PROP_MOUSE_NONE);
-    EXPECT_EQ(privateModesLeftOn(session.output(), kMouseModes), std::vector<int>{});
-    ASSERT_TRUE(session.modesAtExit().has_value());
-    const termios& before = session.modesAtStart();
-    const termios& after = *session.modesAtExit();
-    constexpr tcflag_t kLocal = ICANON | ECHO | ISIG | IEXTEN;
-    constexpr tcflag_t kInput = ICRNL | IXON;
-    constexpr tcflag_t kOutput = OPOST | ONLCR;
-    EXPECT_EQ(after.c_lflag & kLocal, before.c_lflag & kLocal);
-    EXPECT_EQ(after.c_iflag & kInput, before.c_iflag & kInput);
-    EXPECT_EQ(after.c_oflag & kOutput, before.c_oflag & kOutput);
 }
 
 // --- colours -----------------------------------------------------------------------------------
