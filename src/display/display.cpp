@@ -97,12 +97,11 @@ void Display::setFormBackColour(int colour) {
 
 int Display::messageBox(std::string_view text, MessageBoxKind kind,
                         std::optional<std::string_view> title) {
+    // Whatever the terminal delivered before the box is drawn was not meant for it. Taken in
+    // before the drawing, not after: an answer typed the moment the box shows must reach it.
     checkpoint();
-    modalBox_.open(MessageBoxRequest{text, kind, title});
-    present();
-    // Whatever the terminal delivered before the box was on the screen was not meant for it.
-    input_.takeArrived();
     std::deque<InputEvent> typedAhead = input_.setAside();
+    modalBox_.open(MessageBoxRequest{text, kind, title});
     std::optional<int> answer;
     try {
         while (!answer) {
