@@ -8,15 +8,18 @@
 
 namespace quipola::display {
 
-// Code page 437's single-line box pieces.
-namespace glyph {
-inline constexpr std::uint8_t kHorizontal = 196;
-inline constexpr std::uint8_t kVertical = 179;
-inline constexpr std::uint8_t kTopLeft = 218;
-inline constexpr std::uint8_t kTopRight = 191;
-inline constexpr std::uint8_t kBottomLeft = 192;
-inline constexpr std::uint8_t kBottomRight = 217;
-}  // namespace glyph
+// The code page 437 pieces a frame is drawn with.
+struct FrameLines {
+    std::uint8_t horizontal;
+    std::uint8_t vertical;
+    std::uint8_t topLeft;
+    std::uint8_t topRight;
+    std::uint8_t bottomLeft;
+    std::uint8_t bottomRight;
+};
+inline constexpr FrameLines kSingleLines{196, 179, 218, 191, 192, 217};
+// Text-mode windows draw the active one's frame in double lines.
+inline constexpr FrameLines kDoubleLines{205, 186, 201, 187, 200, 188};
 
 // The cell at a place, or nothing off the screen: callers may draw near the edges freely.
 inline Cell* cellOnScreen(CellGrid& cells, int column, int row) {
@@ -44,19 +47,24 @@ inline void fillRow(CellGrid& cells, int column, int row, int count, std::uint8_
     for (int i = 0; i < count; ++i) putCell(cells, column + i, row, code, text, back);
 }
 
-// A single-line frame on the outer cells of the rectangle; its inside is left alone.
+// A frame on the outer cells of the rectangle; its inside is left alone.
+inline void paintFrame(CellGrid& cells, const Rect& r, const FrameLines& lines, std::uint8_t ink,
+                       std::uint8_t back) {
+    fillRow(cells, r.column + 1, r.row, r.columns - 2, lines.horizontal, ink, back);
+    fillRow(cells, r.column + 1, r.bottom() - 1, r.columns - 2, lines.horizontal, ink, back);
+    for (int row = r.row + 1; row < r.bottom() - 1; ++row) {
+        putCell(cells, r.column, row, lines.vertical, ink, back);
+        putCell(cells, r.right() - 1, row, lines.vertical, ink, back);
+    }
+    putCell(cells, r.column, r.row, lines.topLeft, ink, back);
+    putCell(cells, r.right() - 1, r.row, lines.topRight, ink, back);
+    putCell(cells, r.column, r.bottom() - 1, lines.bottomLeft, ink, back);
+    putCell(cells, r.right() - 1, r.bottom() - 1, lines.bottomRight, ink, back);
+}
+
 inline void paintSingleLineFrame(CellGrid& cells, const Rect& r, std::uint8_t ink,
                                  std::uint8_t back) {
-    fillRow(cells, r.column + 1, r.row, r.columns - 2, glyph::kHorizontal, ink, back);
-    fillRow(cells, r.column + 1, r.bottom() - 1, r.columns - 2, glyph::kHorizontal, ink, back);
-    for (int row = r.row + 1; row < r.bottom() - 1; ++row) {
-        putCell(cells, r.column, row, glyph::kVertical, ink, back);
-        putCell(cells, r.right() - 1, row, glyph::kVertical, ink, back);
-    }
-    putCell(cells, r.column, r.row, glyph::kTopLeft, ink, back);
-    putCell(cells, r.right() - 1, r.row, glyph::kTopRight, ink, back);
-    putCell(cells, r.column, r.bottom() - 1, glyph::kBottomLeft, ink, back);
-    putCell(cells, r.right() - 1, r.bottom() - 1, glyph::kBottomRight, ink, back);
+    paintFrame(cells, r, kSingleLines, ink, back);
 }
 
 }  // namespace quipola::display

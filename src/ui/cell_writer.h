@@ -5,6 +5,7 @@
 namespace quipola::ui {
 
 using display::fillRow;
+using display::paintFrame;
 using display::paintSingleLineFrame;
 using display::putCell;
 using display::putText;

@@ -45,9 +45,11 @@ void paintFormFrame(CellGrid& cells, const ControlDescription& form, const Frame
     putCell(cells, frame.captionColumn + length, r.row, ' ', look::kCaptionText, look::kFrameBack);
 }
 
-void paintBoxFrame(CellGrid& cells, const display::Rect& outer, const ControlDescription& box) {
+void paintBoxFrame(CellGrid& cells, const display::Rect& outer, const ControlDescription& box,
+                   bool focused) {
     if (box.border == BorderStyle::None) return;
-    paintSingleLineFrame(cells, outer, colour(box.text, 0), colour(box.back, 7));
+    paintFrame(cells, outer, focused ? display::kDoubleLines : display::kSingleLines,
+               colour(box.text, 0), colour(box.back, 7));
 }
 
 void paintButton(CellGrid& cells, const display::Rect& outer, const ControlDescription& button,

@@ -11,9 +11,11 @@ namespace quipola::ui {
 // maximize buttons, the sides, and the bottom row with the sizing grip of a sizable border.
 void paintFormFrame(CellGrid& cells, const ControlDescription& form, const FrameLayout& frame);
 
-// A picture box's single-line frame on its outer cells, in the box's colours; the inside is left
+// A picture box's frame on its outer cells, in the box's colours: single lines, or double lines
+// while the box has the focus, so that Enter and Tab are never pressed blind. The inside is left
 // to the box's surface.
-void paintBoxFrame(CellGrid& cells, const display::Rect& outer, const ControlDescription& box);
+void paintBoxFrame(CellGrid& cells, const display::Rect& outer, const ControlDescription& box,
+                   bool focused);
 
 // A command button: its caption black on its colour, or, with the focus, in its colour on black.
 // A button one row high shows '<' and '>' at its ends; a taller one shows the caption in its

@@ -69,7 +69,8 @@ struct FormWindow::State {
 
     std::optional<int> buttonWithAccessKey(char32_t typed) const;
     void focus(int control);
-    void paintButtons();
+    // The buttons and the boxes' frames, which show where the focus is.
+    void paintFocusables();
     void closeMenus();
     bool buttonFocused() const {
         return form.controls[static_cast<std::size_t>(focused)].kind == ControlKind::CommandButton;
@@ -88,13 +89,18 @@ struct FormWindow::State {
 void FormWindow::State::focus(int control) {
     if (control == focused) return;
     focused = control;
-    paintButtons();
+    paintFocusables();
 }
 
-void FormWindow::State::paintButtons() {
-    for (const auto& c : form.controls)
-        if (c.kind == ControlKind::CommandButton && standsOnForm(c) && c.visible)
-            paintButton(screen.base(), outerRect(form, c.index), c, c.index == focused);
+void FormWindow::State::paintFocusables() {
+    for (const auto& c : form.controls) {
+        if (!standsOnForm(c) || !c.visible) continue;
+        const bool hasFocus = c.index == focused;
+        if (c.kind == ControlKind::CommandButton)
+            paintButton(screen.base(), outerRect(form, c.index), c, hasFocus);
+        if (c.kind == ControlKind::PictureBox)
+            paintBoxFrame(screen.base(), outerRect(form, c.index), c, hasFocus);
+    }
 }
 
 void FormWindow::State::closeMenus() {
@@ -254,11 +260,7 @@ void FormWindow::paint() {
     const FormDescription& form = state_->form;
     paintFormFrame(cells, form.controls[0], state_->frame);
     state_->menuBar.paint(cells);
-    for (const auto& c : form.controls) {
-        if (!standsOnForm(c) || !c.visible) continue;
-        if (c.kind == ControlKind::PictureBox) paintBoxFrame(cells, outerRect(form, c.index), c);
-    }
-    state_->paintButtons();
+    state_->paintFocusables();
     state_->screen.setPointerAreas(pointerAreas());
 }
 

@@ -9,7 +9,8 @@
 namespace quipola::ui::look {
 
 // Single-line box pieces.
-using namespace display::glyph;
+inline constexpr std::uint8_t kHorizontal = display::kSingleLines.horizontal;
+inline constexpr std::uint8_t kBottomRight = display::kSingleLines.bottomRight;
 inline constexpr std::uint8_t kTeeRight = 195;  // a separator meeting the left side
 inline constexpr std::uint8_t kTeeLeft = 180;   // ... and the right side
 

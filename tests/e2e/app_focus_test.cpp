@@ -1,6 +1,5 @@
-// Moving the focus with the keyboard, as the buttons show it: a focused button turns black with
-// its caption in its own colour. The boxes show no focus, so a step onto a box is told by where
-// the next key leads.
+// Moving the focus with the keyboard, as the form shows it: a focused button turns black with its
+// caption in its own colour, a focused box draws its frame in double lines.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,7 @@ struct FocusStep {
     const char* key;
     VTermKey code;
     VTermModifier modifiers;
-    const Button* focused;  // nullptr: a box has the focus
+    Focus focused;
 };
 
 struct FocusCase {
@@ -31,50 +30,50 @@ void PrintTo(const FocusCase& c, std::ostream* out) {
 }
 
 constexpr auto kNone = VTERM_MOD_NONE;
-constexpr FocusStep tab(const Button* focused) {
+constexpr FocusStep tab(Focus focused) {
     return {"Tab", VTERM_KEY_TAB, kNone, focused};
 }
-constexpr FocusStep backTab(const Button* focused) {
+constexpr FocusStep backTab(Focus focused) {
     return {"Shift+Tab", VTERM_KEY_TAB, VTERM_MOD_SHIFT, focused};
 }
-constexpr FocusStep right(const Button* focused) {
+constexpr FocusStep right(Focus focused) {
     return {"Right", VTERM_KEY_RIGHT, kNone, focused};
 }
-constexpr FocusStep left(const Button* focused) {
+constexpr FocusStep left(Focus focused) {
     return {"Left", VTERM_KEY_LEFT, kNone, focused};
 }
-constexpr FocusStep up(const Button* focused) {
+constexpr FocusStep up(Focus focused) {
     return {"Up", VTERM_KEY_UP, kNone, focused};
 }
-constexpr FocusStep down(const Button* focused) {
+constexpr FocusStep down(Focus focused) {
     return {"Down", VTERM_KEY_DOWN, kNone, focused};
 }
 
 // The tab order: shome, pline, gogo, howto, ME, punchme.
 const FocusCase kCases[] = {
     {"TabGoesRoundTheOrderBackToTheJokeBox",
-     {tab(nullptr), tab(&kGogo), tab(&kHowto), tab(&kMe), tab(&kPunchme), tab(nullptr),
-      tab(nullptr), tab(&kGogo)}},
+     {tab(kOnPline), tab(kOnGogo), tab(kOnHowto), tab(kOnMe), tab(kOnPunchme), tab(kOnShome),
+      tab(kOnPline), tab(kOnGogo)}},
     {"ShiftTabGoesRoundTheOtherWay",
-     {backTab(&kPunchme), backTab(&kMe), backTab(&kHowto), backTab(&kGogo), backTab(nullptr),
-      backTab(nullptr), backTab(&kPunchme)}},
+     {backTab(kOnPunchme), backTab(kOnMe), backTab(kOnHowto), backTab(kOnGogo), backTab(kOnPline),
+      backTab(kOnShome), backTab(kOnPunchme)}},
     {"ArrowsStepBetweenButtonsAndOntoABox",
-     {tab(nullptr), tab(&kGogo), right(&kHowto), down(&kMe), left(&kHowto), up(&kGogo), up(nullptr),
-      up(nullptr), tab(&kGogo)}},
+     {tab(kOnPline), tab(kOnGogo), right(kOnHowto), down(kOnMe), left(kOnHowto), up(kOnGogo),
+      up(kOnPline), up(kOnPline), tab(kOnGogo)}},
     {"ArrowsOnTheBoxesLeaveTheFocusWhereItIs",
-     {right(nullptr), down(nullptr), left(nullptr), up(nullptr), tab(nullptr), right(nullptr),
-      down(nullptr), left(nullptr), up(nullptr), tab(&kGogo)}},
+     {right(kOnShome), down(kOnShome), left(kOnShome), up(kOnShome), tab(kOnPline), right(kOnPline),
+      down(kOnPline), left(kOnPline), up(kOnPline), tab(kOnGogo)}},
 };
 
 class AppFocus : public ::testing::TestWithParam<FocusCase> {};
 
-TEST_P(AppFocus, ShowsOnTheButtonsAndNowhereElse) {
+TEST_P(AppFocus, ShowsOnTheFocusedControlAndNowhereElse) {
     PtySession session(quipolaSession());
     ASSERT_TRUE(waitForFirstFrame(session));
     int number = 0;
     for (const FocusStep& step : GetParam().steps) {
         SCOPED_TRACE("key " + std::to_string(++number) + ", " + step.key + ", should focus " +
-                     (step.focused != nullptr ? step.focused->name : "a box"));
+                     step.focused.name);
         session.sendKey(step.code, step.modifiers);
         ASSERT_TRUE(inputHandled(session));
         // Apart from the focus, the screen is still the first frame.

@@ -115,6 +115,7 @@ struct IdleClickCase {
     int column;  // pressed here, released one cell to the right, on the same control
     int row;
     bool opensMenu;
+    Focus focusAfter = kOnShome;  // a click on a box gives it the focus
 };
 
 void PrintTo(const IdleClickCase& c, std::ostream* out) {
@@ -126,7 +127,7 @@ const IdleClickCase kIdleClicks[] = {
     {"LastMenuTitle", kMenuTitles[4].column + 3, kMenuRow, true},
     {"JokeBox", 40, 9, false},
     {"JokeBoxFrame", 40, kShome.row, false},
-    {"PunchLineBox", 40, 15, false},
+    {"PunchLineBox", 40, 15, false, kOnPline},
     {"FormUnderTheTitles", 60, 3, false},
     {"GapRow", 10, kGapRow, false},
     {"FormBetweenTheButtons", 60, 22, false},
@@ -171,8 +172,8 @@ TEST_P(AppIdleClick, RunsNothing) {
         })) << session.screenDump();
     }
     ASSERT_TRUE(inputHandled(session));
-    // Only the pointer, still where the button went up, tells the click happened.
-    EXPECT_TRUE(showsFirstFrame(session, nullptr, {{releasedAt, target.row}}));
+    // Only the pointer, still where the button went up, and the focus tell the click happened.
+    EXPECT_TRUE(showsFirstFrame(session, target.focusAfter, {{releasedAt, target.row}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(AppTargets, AppIdleClick, ::testing::ValuesIn(kIdleClicks),

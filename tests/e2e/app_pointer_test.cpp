@@ -40,8 +40,7 @@ TEST_P(AppPointer, ShowsTheControlsShapeInSwappedColoursAndLeavesNoTrail) {
     ASSERT_TRUE(waitForFirstFrame(session));
     for (const PointerCase& c : kCases) {
         SCOPED_TRACE(c.where);
-        const std::u32string shape(1, c.shape.value_or(kFirstFramePicture[static_cast<std::size_t>(
-                                          c.row)][static_cast<std::size_t>(c.column)]));
+        const std::u32string shape(1, c.shape.value_or(firstFrameGlyph(c.column, c.row)));
         session.mouseMove(c.column, c.row);
         auto pointerShown = [&](const PtySession& s) {
             const ScreenCell cell = s.cellAt(c.column, c.row);
@@ -49,7 +48,7 @@ TEST_P(AppPointer, ShowsTheControlsShapeInSwappedColoursAndLeavesNoTrail) {
         };
         // Where the pointer was before is itself again.
         auto onlyThere = [&](const PtySession& s) {
-            return pointerShown(s) && showsFirstFrame(s, nullptr, {{c.column, c.row}});
+            return pointerShown(s) && showsFirstFrame(s, kOnShome, {{c.column, c.row}});
         };
         if (session.waitFor(onlyThere)) continue;
         const ScreenCell cell = session.cellAt(c.column, c.row);
@@ -57,7 +56,7 @@ TEST_P(AppPointer, ShowsTheControlsShapeInSwappedColoursAndLeavesNoTrail) {
             << "at " << c.column << "," << c.row << ": \"" << toUtf8(cell.chars) << "\" " << cell.fg
             << "/" << cell.bg << ", expected \"" << toUtf8(shape) << "\" " << pc(c.colours.text)
             << "/" << pc(c.colours.back);
-        EXPECT_TRUE(showsFirstFrame(session, nullptr, {{c.column, c.row}}));
+        EXPECT_TRUE(showsFirstFrame(session, kOnShome, {{c.column, c.row}}));
         return;
     }
 }

@@ -72,6 +72,20 @@ inline constexpr Button kHowto{"howto", {1, 22, 13, 2}, "How to play", 2, 9};
 inline constexpr Button kMe{"ME", {28, 22, 24, 2}, "About \"ZU\" the Quipola", 29, 6};
 inline constexpr std::array<const Button*, 4> kButtons = {&kPunchme, &kGogo, &kHowto, &kMe};
 
+// Where the focus stands: on a button, or on a box, whose frame it draws in double lines. The
+// focus starts on the joke box.
+struct Focus {
+    const char* name;
+    const Button* button = nullptr;
+    const Area* box = nullptr;
+};
+inline constexpr Focus kOnShome{"shome", nullptr, &kShome};
+inline constexpr Focus kOnPline{"pline", nullptr, &kPline};
+inline constexpr Focus kOnPunchme{"punchme", &kPunchme, nullptr};
+inline constexpr Focus kOnGogo{"gogo", &kGogo, nullptr};
+inline constexpr Focus kOnHowto{"howto", &kHowto, nullptr};
+inline constexpr Focus kOnMe{"ME", &kMe, nullptr};
+
 struct MenuTitle {
     std::string_view caption;
     int column;  // of the caption's first letter
@@ -126,6 +140,22 @@ inline constexpr std::array<std::u32string_view, kRows> kFirstFramePicture = {
 static_assert(std::all_of(kFirstFramePicture.begin(), kFirstFramePicture.end(),
                           [](std::u32string_view row) { return row.size() == kColumns; }));
 
+// A cell of the first frame with the focus where it is: a focused box's frame in double lines.
+inline char32_t firstFrameGlyph(int column, int row, const Focus& focus = kOnShome) {
+    const char32_t glyph =
+        kFirstFramePicture[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    if (focus.box == nullptr) return glyph;
+    const Area& box = *focus.box;
+    const bool inside = column >= box.column && column < box.column + box.columns &&
+                        row >= box.row && row < box.row + box.rows;
+    if (!inside) return glyph;
+    constexpr std::array<std::pair<char32_t, char32_t>, 6> kDoubled = {
+        {{U'┌', U'╔'}, {U'┐', U'╗'}, {U'└', U'╚'}, {U'┘', U'╝'}, {U'─', U'═'}, {U'│', U'║'}}};
+    for (const auto& [single, twin] : kDoubled)
+        if (glyph == single) return twin;
+    return glyph;
+}
+
 // Text and background, as PC colours.
 struct Colours {
     int text = 0;
@@ -136,7 +166,7 @@ using ColourGrid = std::array<std::array<Colours, kColumns>, kRows>;
 
 // The first frame's colours, painted as the program paints them, later areas over earlier ones.
 // A focused button turns black with its caption in its own colour.
-inline ColourGrid firstFrameColours(const Button* focused = nullptr) {
+inline ColourGrid firstFrameColours(const Focus& focus = kOnShome) {
     ColourGrid grid{};
     auto paint = [&](Area area, Colours colours) {
         for (int row = area.row; row < area.row + area.rows; ++row)
@@ -154,7 +184,7 @@ inline ColourGrid firstFrameColours(const Button* focused = nullptr) {
     paint(kShome, {kBoxText, kBoxBack});
     paint(kPline, {kBoxText, kBoxBack});
     for (const Button* button : kButtons) {
-        const bool isFocused = button == focused;
+        const bool isFocused = button == focus.button;
         paint(button->area, isFocused ? Colours{button->colour, 0} : Colours{0, button->colour});
     }
     return grid;
@@ -182,17 +212,16 @@ inline bool looksLike(const ScreenCell& cell, Colours colours, bool blank) {
 // Compares every cell, character and colours, with the first frame; cells listed in `ignored`
 // (where the mouse pointer stands, say) are left out.
 inline ::testing::AssertionResult showsFirstFrame(
-    const PtySession& session, const Button* focused = nullptr,
+    const PtySession& session, const Focus& focus = kOnShome,
     const std::vector<std::pair<int, int>>& ignored = {}) {
-    const ColourGrid colours = firstFrameColours(focused);
+    const ColourGrid colours = firstFrameColours(focus);
     std::string differences;
     int count = 0;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             if (std::find(ignored.begin(), ignored.end(), std::pair{column, row}) != ignored.end())
                 continue;
-            const char32_t want =
-                kFirstFramePicture[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const char32_t want = firstFrameGlyph(column, row, focus);
             const Colours wantColours =
                 colours[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             const ScreenCell cell = session.cellAt(column, row);

@@ -185,8 +185,8 @@ TEST_P(AppQuietTerminal, NoLibraryMessageReachesTheScreen) {
     // Tab has focused Exit, the drivers have had their say.
     session.sendKey(VTERM_KEY_TAB);
     session.sendKey(VTERM_KEY_TAB);
-    ASSERT_TRUE(session.waitFor([](const PtySession& s) { return showsFirstFrame(s, &kGogo); }))
-        << showsFirstFrame(session, &kGogo).message();
+    ASSERT_TRUE(session.waitFor([](const PtySession& s) { return showsFirstFrame(s, kOnGogo); }))
+        << showsFirstFrame(session, kOnGogo).message();
     if (GetParam().disk) {
         EXPECT_TRUE(std::filesystem::exists(path_)) << "the device never opened";
     }

@@ -112,7 +112,10 @@ inline bool formShownAt(const PtySession& session, Place origin) {
     const ScreenCell corner = session.cellAt(origin.column + 79, origin.row + 24);
     return corner.bg != kDefaultColour && formRowHas(session, 0, 35, " Quipola ", origin) &&
            formRowHas(session, 1, 2, "My Mother in Law:", origin) &&
-           formRowHas(session, 6, 2, "\u250C\u2500", origin) &&
+           // The joke box has the focus: double lines, or single ones where line drawing has
+           // no double pieces.
+           (formRowHas(session, 6, 2, "\u2554\u2550", origin) ||
+            formRowHas(session, 6, 2, "\u250C\u2500", origin)) &&
            formRowHas(session, 14, 2, "\u250C\u2500", origin) &&
            formRowHas(session, 18, 34, "<PUNCH LINE>", origin) &&
            formRowHas(session, 22, 2, "How to play", origin) &&

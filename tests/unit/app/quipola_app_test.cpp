@@ -76,8 +76,17 @@ TEST(QuipolaApp, ClicksOnTitlesBoxesAndTheFormRunNothing) {
     EXPECT_EQ(h.run().jokenum, 3.0F);
     EXPECT_EQ(h.run().punch1, "p1");
     EXPECT_EQ(h.clock.now(), 0ns);
+    // Only the focus moved (a box's frame shows it); every letter stayed as it was.
     const CellGrid& after = h.app.screen().base();
-    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].code, before[i].code) << i;
+    const auto onABoxFrame = [](int column, int row) {
+        const bool side = column == 2 || column == 77;
+        return (row == 6 || row == 12 || row == 14 || row == 17) || (side && row > 6 && row < 17);
+    };
+    for (int row = 0; row < kScreenRows; ++row)
+        for (int column = 0; column < kScreenColumns; ++column)
+            if (!onABoxFrame(column, row))
+                EXPECT_EQ(cellAt(after, column, row).code, cellAt(before, column, row).code)
+                    << column << "," << row;
 }
 
 TEST(QuipolaApp, APunchLineClickDuringAboutWaitsUntilAboutHasEnded) {

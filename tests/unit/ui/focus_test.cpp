@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "display/cell_painting.h"
 #include "unit/ui/form_fixture.h"
 
 namespace quipola::ui::test {
@@ -42,6 +43,26 @@ TEST_F(Focus, MovesAsTheKeysSay) {
         }
         EXPECT_EQ(window.focusedControl(), c.focused);
     }
+}
+
+// Each box shows the focus by its frame's corner: double lines while it has it.
+TEST_F(Focus, TheFocusedBoxShowsADoubleLineFrame) {
+    const auto corner = [&](int row) { return cellAt(shown(), 2, row).code; };
+    constexpr int kShomeTop = 6;
+    constexpr int kPlineTop = 14;
+    const std::uint8_t single = display::kSingleLines.topLeft;
+    const std::uint8_t twin = display::kDoubleLines.topLeft;
+    EXPECT_EQ(corner(kShomeTop), twin);
+    EXPECT_EQ(corner(kPlineTop), single);
+    key(Key::Tab);
+    EXPECT_EQ(corner(kShomeTop), single);
+    EXPECT_EQ(corner(kPlineTop), twin);
+    key(Key::Tab);  // on to the Exit button: neither box
+    EXPECT_EQ(corner(kShomeTop), single);
+    EXPECT_EQ(corner(kPlineTop), single);
+    click(10, 9);  // a click in the joke box gives it the focus
+    EXPECT_EQ(window.focusedControl(), kShome);
+    EXPECT_EQ(corner(kShomeTop), twin);
 }
 
 TEST_F(Focus, TheFocusedButtonShowsItsCaptionInItsColourOnBlack) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/cell_painting.h"
 #include "unit/ui/form_fixture.h"
 
 namespace quipola::ui::test {
@@ -50,25 +51,34 @@ TEST_F(FirstFrame, MenuBarShowsTheFiveTitlesInOrder) {
     EXPECT_EQ(find("My Mother in Law: ", 1), 2);
 }
 
-TEST_F(FirstFrame, BoxesHaveSingleLineFramesInTheirColours) {
+// The joke box starts with the focus, so its frame is drawn in double lines.
+TEST_F(FirstFrame, BoxesHaveFramesInTheirColoursDoubleWhereTheFocusIs) {
     const CellGrid cells = shown();
     struct Box {
+        const char* name;
         int top, bottom;
+        display::FrameLines lines;
     };
-    for (const Box box : {Box{6, 12}, Box{14, 17}}) {
-        SCOPED_TRACE(box.top);
-        EXPECT_EQ(cellAt(cells, 2, box.top), (Cell{218, 0, 7}));
-        expectCells(cells, 3, box.top, 74, Cell{196, 0, 7});
-        EXPECT_EQ(cellAt(cells, 77, box.top), (Cell{191, 0, 7}));
+    for (const Box& box : {Box{"shome", 6, 12, display::kDoubleLines},
+                           Box{"pline", 14, 17, display::kSingleLines}}) {
+        SCOPED_TRACE(box.name);
+        const display::FrameLines& l = box.lines;
+        EXPECT_EQ(cellAt(cells, 2, box.top), (Cell{l.topLeft, 0, 7}));
+        expectCells(cells, 3, box.top, 74, Cell{l.horizontal, 0, 7});
+        EXPECT_EQ(cellAt(cells, 77, box.top), (Cell{l.topRight, 0, 7}));
         for (int r = box.top + 1; r < box.bottom; ++r) {
-            EXPECT_EQ(cellAt(cells, 2, r), (Cell{179, 0, 7}));
+            EXPECT_EQ(cellAt(cells, 2, r), (Cell{l.vertical, 0, 7}));
             expectCells(cells, 3, r, 74, Cell{' ', 0, 7});  // the inside, cleared by the box
-            EXPECT_EQ(cellAt(cells, 77, r), (Cell{179, 0, 7}));
+            EXPECT_EQ(cellAt(cells, 77, r), (Cell{l.vertical, 0, 7}));
         }
-        EXPECT_EQ(cellAt(cells, 2, box.bottom), (Cell{192, 0, 7}));
-        expectCells(cells, 3, box.bottom, 74, Cell{196, 0, 7});
-        EXPECT_EQ(cellAt(cells, 77, box.bottom), (Cell{217, 0, 7}));
+        EXPECT_EQ(cellAt(cells, 2, box.bottom), (Cell{l.bottomLeft, 0, 7}));
+        expectCells(cells, 3, box.bottom, 74, Cell{l.horizontal, 0, 7});
+        EXPECT_EQ(cellAt(cells, 77, box.bottom), (Cell{l.bottomRight, 0, 7}));
     }
+    // The glyphs a focused frame is drawn with, in code page 437.
+    EXPECT_EQ(display::kDoubleLines.topLeft, 201);
+    EXPECT_EQ(display::kDoubleLines.horizontal, 205);
+    EXPECT_EQ(display::kSingleLines.topLeft, 218);
 }
 
 TEST_F(FirstFrame, FormCellsShowTheFormsColours) {
