@@ -13,7 +13,8 @@ SessionOptions quipolaSession(const std::string& term, const std::string& lang, 
 }
 
 Place originIn(int columns, int rows) {
-    return {(columns - 80) / 2, (rows - 25) / 2};
+    // One row short, the form stands at the top with its bottom border left out.
+    return {(columns - 80) / 2, rows >= 25 ? (rows - 25) / 2 : 0};
 }
 
 Place originOf(const PtySession& session) {
