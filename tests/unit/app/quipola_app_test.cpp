@@ -84,9 +84,10 @@ TEST(QuipolaApp, ClicksOnTitlesBoxesAndTheFormRunNothing) {
     };
     for (int row = 0; row < kScreenRows; ++row)
         for (int column = 0; column < kScreenColumns; ++column)
-            if (!onABoxFrame(column, row))
+            if (!onABoxFrame(column, row)) {
                 EXPECT_EQ(cellAt(after, column, row).code, cellAt(before, column, row).code)
                     << column << "," << row;
+            }
 }
 
 TEST(QuipolaApp, APunchLineClickDuringAboutWaitsUntilAboutHasEnded) {

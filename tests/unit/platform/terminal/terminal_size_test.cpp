@@ -37,7 +37,9 @@ TEST(TooSmallNotice, FitsWhateverTheTerminalCanShow) {
         SCOPED_TRACE(std::to_string(size.columns) + "x" + std::to_string(size.rows));
         const std::vector<std::string> lines = tooSmallNotice(size);
         EXPECT_LE(static_cast<int>(lines.size()), size.rows);
-        if (size.rows > 0) EXPECT_FALSE(lines.empty());
+        if (size.rows > 0) {
+            EXPECT_FALSE(lines.empty());
+        }
         for (const std::string& line : lines) {
             // Only a word too long for any line may overrun; the screen output cuts it.
             if (line.find(' ') != std::string::npos) {
