@@ -4,21 +4,19 @@
 // its first frame beyond this is its own doing.
 
 #include <clocale>
+#include <cstddef>
 #include <string_view>
 
 #define NCURSES_NOMACROS
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
+#include "text_mode/pc_palette.h"
+
 namespace {
 
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
-
-// The 16 colours of the PC palette as the nearest fixed entries of a 256-colour terminal, so the
-// floor sends colour changes of the same length as Quipola does.
-constexpr int kPcColours256[16] = {16,  19, 34, 37, 124, 127, 130, 248,
-                                   240, 63, 83, 87, 203, 207, 227, 231};
 
 // A mix of plain letters and box drawing, as on Quipola's form, so the bytes per character are
 // alike too.
@@ -29,7 +27,8 @@ constexpr std::wstring_view kPattern =
 constexpr std::wstring_view kLastRowEnd = L"FLOOR END";
 
 int colourFor(int pcColour) {
-    if (COLORS >= 256) return kPcColours256[pcColour];
+    // The entries Quipola sends, so the floor's colour changes are as long as Quipola's.
+    if (COLORS >= 256) return quipola::kPcTo256[static_cast<std::size_t>(pcColour)];
     return pcColour % COLORS;
 }
 

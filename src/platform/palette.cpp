@@ -1,5 +1,10 @@
 #include "platform/palette.h"
 
+#include <array>
+#include <cstddef>
+
+#include "text_mode/pc_palette.h"
+
 namespace quipola {
 namespace {
 

@@ -13,8 +13,8 @@
 #include <variant>
 
 #include "grid_demo_layout.h"
-#include "platform/code_page_437.h"
 #include "platform/curses_terminal.h"
+#include "text_mode/code_page_437.h"
 
 namespace {
 

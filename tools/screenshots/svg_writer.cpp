@@ -1,9 +1,11 @@
 #include "screenshots/svg_writer.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
-#include "platform/code_page_437.h"
+#include "text_mode/code_page_437.h"
+#include "text_mode/pc_palette.h"
 
 namespace quipola::screenshots {
 
@@ -154,8 +156,16 @@ std::vector<TextRun> textRuns(const CellGrid& cells) {
     return runs;
 }
 
+// The PC colour as SVG writes colours: #RRGGBB in capitals.
 std::string colourName(int colour) {
-    return std::string(kPcColours[static_cast<std::size_t>(colour & 15)]);
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    const Rgb rgb = kPcRgb[static_cast<std::size_t>(colour & 15)];
+    std::string name = "#";
+    for (const std::uint8_t component : {rgb.red, rgb.green, rgb.blue}) {
+        name += kDigits[component >> 4];
+        name += kDigits[component & 15];
+    }
+    return name;
 }
 
 }  // namespace

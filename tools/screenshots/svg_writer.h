@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -12,11 +11,6 @@ namespace quipola::screenshots {
 // PC showed, and box-drawing glyphs reach the next row and join into unbroken lines.
 inline constexpr int kCellWidth = 9;
 inline constexpr int kCellHeight = 16;
-
-// The PC text palette's true colours, numbered as the cells number them.
-inline constexpr std::array<std::string_view, 16> kPcColours = {
-    "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
-    "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF"};
 
 // The screen as an SVG picture: the backgrounds as rectangles, the glyphs as text in their code
 // page 437 shapes. The same cells always give the same bytes, so pictures can be checked in and

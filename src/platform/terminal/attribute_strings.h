@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/code_page_437.h"
+#include "text_mode/code_page_437.h"
 
 namespace quipola::terminal {
 

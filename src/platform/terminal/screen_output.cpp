@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "platform/blank_colours.h"
-#include "platform/code_page_437.h"
 #include "platform/palette.h"
 #include "platform/terminal/bounded_write.h"
 #include "platform/terminal/curses_headers.h"
 #include "platform/terminal/terminfo_strings.h"
+#include "text_mode/code_page_437.h"
 
 namespace quipola::terminal {
 namespace {

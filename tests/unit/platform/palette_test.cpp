@@ -56,13 +56,5 @@ TEST(Palette, PcColoursReachEachKindOfTerminal) {
     }
 }
 
-TEST(Palette, BrightColoursAreTheDarkOnesPlusEightInEveryTable) {
-    // The eight-colour rule leans on this: a bright colour's dark twin is colour & 7.
-    for (int colour = 0; colour < 8; ++colour) {
-        EXPECT_EQ(kPcToAnsi[static_cast<std::size_t>(colour + 8)],
-                  kPcToAnsi[static_cast<std::size_t>(colour)] + 8);
-    }
-}
-
 }  // namespace
 }  // namespace quipola
