@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "platform/blank_colours.h"
-#include "platform/palette.h"
 #include "platform/terminal/bounded_write.h"
 #include "platform/terminal/curses_headers.h"
+#include "platform/terminal/terminal_colours.h"
 #include "platform/terminal/terminfo_strings.h"
 #include "text_mode/code_page_437.h"
 

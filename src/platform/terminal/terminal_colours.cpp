@@ -1,11 +1,11 @@
-#include "platform/palette.h"
+#include "platform/terminal/terminal_colours.h"
 
 #include <array>
 #include <cstddef>
 
 #include "text_mode/pc_palette.h"
 
-namespace quipola {
+namespace quipola::terminal {
 namespace {
 
 // How light each PC colour looks, for terminals without colour.
@@ -39,4 +39,4 @@ TerminalColours terminalColours(int text, int back, int coloursAvailable) {
     return plain;
 }
 
-}  // namespace quipola
+}  // namespace quipola::terminal

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quipola {
+namespace quipola::terminal {
 
 // How one cell's colours reach a terminal offering `coloursAvailable` colours (terminfo's colors).
 // fg and bg are terminal colour numbers, or -1 for the terminal's default where it has no colour.
@@ -15,4 +15,4 @@ struct TerminalColours {
 
 TerminalColours terminalColours(int text, int back, int coloursAvailable);
 
-}  // namespace quipola
+}  // namespace quipola::terminal

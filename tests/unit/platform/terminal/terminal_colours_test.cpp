@@ -1,10 +1,10 @@
-#include "platform/palette.h"
+#include "platform/terminal/terminal_colours.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace quipola {
+namespace quipola::terminal {
 namespace {
 
 struct PaletteCase {
@@ -44,7 +44,7 @@ const PaletteCase kPaletteCases[] = {
     {1, 15, -1, {-1, -1, false, true}},
 };
 
-TEST(Palette, PcColoursReachEachKindOfTerminal) {
+TEST(TerminalColours, PcColoursReachEachKindOfTerminal) {
     for (const PaletteCase& c : kPaletteCases) {
         SCOPED_TRACE(std::to_string(c.text) + " on " + std::to_string(c.back) + " with " +
                      std::to_string(c.colours) + " colours");
@@ -57,4 +57,4 @@ TEST(Palette, PcColoursReachEachKindOfTerminal) {
 }
 
 }  // namespace
-}  // namespace quipola
+}  // namespace quipola::terminal
