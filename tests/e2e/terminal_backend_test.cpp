@@ -134,6 +134,8 @@ struct ColourCase {
     std::function<int(int)> fg;  // PC colour to the palette index read back
     std::function<int(int)> bg;
     std::function<bool(int)> bold;  // for a text colour
+    // (text, back) to the ink drawn instead, where the text's own would be lost in the background
+    std::map<std::pair<int, int>, int> inkInstead;
 };
 
 // Test names and failure messages show a case by its name.
@@ -161,10 +163,12 @@ TEST_P(ColourDepth, EveryTextColourOnEveryBackgroundReadsBackAsThePaletteSays) {
             SCOPED_TRACE("text " + std::to_string(text) + " on " + std::to_string(back));
             const ScreenCell cell = session.cellAt(demo::kColourFirstColumn + text,
                                                    demo::kColourFirstRow + static_cast<int>(b));
+            const auto instead = depth.inkInstead.find({text, back});
+            const int ink = instead == depth.inkInstead.end() ? text : instead->second;
             EXPECT_EQ(cell.chars, std::u32string(1, static_cast<char32_t>(U'A' + text)));
-            EXPECT_EQ(cell.fg, depth.fg(text));
+            EXPECT_EQ(cell.fg, depth.fg(ink));
             EXPECT_EQ(cell.bg, depth.bg(back));
-            EXPECT_EQ(cell.bold, depth.bold(text));
+            EXPECT_EQ(cell.bold, depth.bold(ink));
             EXPECT_FALSE(cell.reverse);
         }
     }
@@ -173,20 +177,27 @@ TEST_P(ColourDepth, EveryTextColourOnEveryBackgroundReadsBackAsThePaletteSays) {
     EXPECT_EQ(title.bg, depth.bg(1));
 }
 
+const std::map<std::pair<int, int>, int> kNoInkInstead;
+// The demo's pairs that an eight-colour terminal would draw with the ink on its own colour
+// number, and the ink drawn instead: the nearest in look of those it can tell apart from it.
+const std::map<std::pair<int, int>, int> kEightColourInks = {
+    {{8, 0}, 7}, {{9, 1}, 5}, {{12, 4}, 6}, {{15, 7}, 11}, {{0, 8}, 7}, {{7, 15}, 8},
+};
+
 INSTANTIATE_TEST_SUITE_P(
     Terminals, ColourDepth,
     ::testing::Values(ColourCase{"TwoHundredFiftySix", "xterm-256color", false,
                                  [](int c) { return k256[static_cast<std::size_t>(c)]; },
                                  [](int c) { return k256[static_cast<std::size_t>(c)]; },
-                                 [](int) { return false; }},
+                                 [](int) { return false; }, kNoInkInstead},
                       ColourCase{"Sixteen", "xterm-16color", true,
                                  [](int c) { return kAnsi[static_cast<std::size_t>(c)]; },
                                  [](int c) { return kAnsi[static_cast<std::size_t>(c)]; },
-                                 [](int) { return false; }},
+                                 [](int) { return false; }, kNoInkInstead},
                       ColourCase{"Eight", "xterm", false,
                                  [](int c) { return kAnsi[static_cast<std::size_t>(c)] & 7; },
                                  [](int c) { return kAnsi[static_cast<std::size_t>(c)] & 7; },
-                                 [](int c) { return c >= 8; }}),
+                                 [](int c) { return c >= 8; }, kEightColourInks}),
     [](const ::testing::TestParamInfo<ColourCase>& info) { return info.param.name; });
 
 // --- glyphs ------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/terminal/eight_colours.h"
 #include "text_mode/pc_palette.h"
 
 namespace quipola::terminal {
@@ -29,8 +30,9 @@ TerminalColours terminalColours(int text, int back, int coloursAvailable) {
     }
     if (coloursAvailable >= 8) {
         // Bold brightens text on nearly every terminal; a bright background has no such trick.
-        return {kPcToAnsi[static_cast<std::size_t>(text & 7)],
-                kPcToAnsi[static_cast<std::size_t>(back & 7)], isBright(text)};
+        const EightColourPair shown = eightColourPair(text, back);
+        return {kPcToAnsi[static_cast<std::size_t>(shown.ink & 7)],
+                kPcToAnsi[static_cast<std::size_t>(shown.back)], isBright(shown.ink)};
     }
     TerminalColours plain;
     plain.bold = isBright(text);

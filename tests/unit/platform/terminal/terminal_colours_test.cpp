@@ -33,10 +33,14 @@ const PaletteCase kPaletteCases[] = {
     // 8 colours: the dark half, bold for bright text, bright backgrounds darkened.
     {1, 0, 8, {4, 0, false}},
     {9, 0, 8, {4, 0, true}},
-    {8, 0, 8, {0, 0, true}},
     {15, 1, 8, {7, 4, true}},
     {0, 15, 8, {0, 7, false}},
     {14, 12, 8, {3, 1, true}},
+    // ... but an ink that would be lost in its background takes the nearest colour that is not.
+    {8, 0, 8, {7, 0, false}},
+    {0, 8, 8, {7, 0, false}},
+    {15, 7, 8, {6, 7, true}},
+    {7, 15, 8, {0, 7, true}},
     // No colour: the terminal's own, reversed where the background is the lighter.
     {7, 0, 0, {-1, -1, false, false}},
     {15, 1, 2, {-1, -1, true, false}},
@@ -53,6 +57,22 @@ TEST(TerminalColours, PcColoursReachEachKindOfTerminal) {
         EXPECT_EQ(actual.bg, c.expected.bg);
         EXPECT_EQ(actual.bold, c.expected.bold);
         EXPECT_EQ(actual.reverse, c.expected.reverse);
+    }
+}
+
+TEST(TerminalColours, TextStaysApartFromItsBackgroundAtEveryDepth) {
+    // Bold is no difference: not every terminal brightens bold text.
+    for (const int colours : {8, 16, 88, 256}) {
+        for (int text = 0; text < 16; ++text) {
+            for (int back = 0; back < 16; ++back) {
+                if (text == back) continue;
+                SCOPED_TRACE(std::to_string(text) + " on " + std::to_string(back) + " with " +
+                             std::to_string(colours) + " colours");
+                const TerminalColours shown = terminalColours(text, back, colours);
+                EXPECT_NE(shown.fg, shown.bg);
+                EXPECT_FALSE(shown.reverse);
+            }
+        }
     }
 }
 
