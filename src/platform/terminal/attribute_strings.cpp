@@ -52,20 +52,27 @@ AttributeStrings::AttributeStrings()
       lineDrawingMap_(capability("acsc")) {
     const int colours = tigetnum("colors");
     if (colours > 0 && !capability("setaf").empty() && !capability("setab").empty()) {
-        colours_ = colours;
+        depth_.colours = colours;
+        // CO, where an entry has it, says how many of the lowest values are palette colours.
+        depth_.direct = directColourFrom(rgbCapability(), colours, tigetnum("CO"));
     }
 }
 
+const std::string& AttributeStrings::known(std::vector<KnownColour>& strings, const char* name,
+                                           int colour) {
+    for (const KnownColour& entry : strings) {
+        if (entry.colour == colour) return entry.string;
+    }
+    strings.push_back({colour, capabilityWith(name, colour)});
+    return strings.back().string;
+}
+
 const std::string& AttributeStrings::foreground(int colour) {
-    auto& known = foregrounds_[static_cast<std::size_t>(colour & 255)];
-    if (!known) known = capabilityWith("setaf", colour);
-    return *known;
+    return known(foregrounds_, "setaf", colour);
 }
 
 const std::string& AttributeStrings::background(int colour) {
-    auto& known = backgrounds_[static_cast<std::size_t>(colour & 255)];
-    if (!known) known = capabilityWith("setab", colour);
-    return *known;
+    return known(backgrounds_, "setab", colour);
 }
 
 std::optional<char> AttributeStrings::lineDrawing(LinePiece piece) const {

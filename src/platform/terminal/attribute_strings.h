@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/terminal/terminal_colours.h"
 #include "text_mode/code_page_437.h"
 
 namespace quipola::terminal {
@@ -15,12 +16,13 @@ class AttributeStrings {
     // Reads the terminal's entry; needs it loaded (setupterm).
     AttributeStrings();
 
-    // How many colours the terminal offers; 0 without colour.
-    int colours() const { return colours_; }
+    // What colours the terminal takes: how many, and whether as RGB values.
+    const ColourDepth& depth() const { return depth_; }
 
     const std::string& reset() const { return reset_; }  // attributes and colours to default
     const std::string& bold() const { return bold_; }
     const std::string& reverse() const { return reverse_; }
+    // For a colour number as terminalColours gives it; good until the next call.
     const std::string& foreground(int colour);
     const std::string& background(int colour);
 
@@ -30,15 +32,23 @@ class AttributeStrings {
     const std::string& lineDrawingOff() const { return lineDrawingOff_; }
 
   private:
-    int colours_ = 0;
+    struct KnownColour {
+        int colour;
+        std::string string;
+    };
+    static const std::string& known(std::vector<KnownColour>& strings, const char* name,
+                                    int colour);
+
+    ColourDepth depth_;
     std::string reset_;
     std::string bold_;
     std::string reverse_;
     std::string lineDrawingOn_;
     std::string lineDrawingOff_;
     std::string lineDrawingMap_;  // terminfo's acsc: pairs of (VT100 character, this terminal's)
-    std::array<std::optional<std::string>, 256> foregrounds_;
-    std::array<std::optional<std::string>, 256> backgrounds_;
+    // A screen has sixteen colours at most: a short list looked through is quickest.
+    std::vector<KnownColour> foregrounds_;
+    std::vector<KnownColour> backgrounds_;
 };
 
 }  // namespace quipola::terminal

@@ -73,9 +73,9 @@ void ScreenOutput::usePen(const Pen& pen) {
 }
 
 void ScreenOutput::putCell(const Cell& cell) {
-    const TerminalColours colours = terminalColours(cell.text, cell.back, strings_.colours());
+    const TerminalColours colours = terminalColours(cell.text, cell.back, strings_.depth());
     Pen pen;
-    if (strings_.colours() > 0) {
+    if (strings_.depth().colours > 0) {
         pen.fg = colours.fg;
         pen.bg = colours.bg;
     }
@@ -106,8 +106,8 @@ int ScreenOutput::blankRunAt(const CellGrid& cells, int column, int row, int end
 // terminal that has one (bce): a row cleared costs a few bytes instead of a space a cell. False
 // where the terminal cannot, or the cell's look needs more than a background.
 bool ScreenOutput::eraseBlanks(const Cell& blank, int count) {
-    if (!canErase_ || strings_.colours() == 0) return false;
-    const TerminalColours colours = terminalColours(blank.text, blank.back, strings_.colours());
+    if (!canErase_ || strings_.depth().colours == 0) return false;
+    const TerminalColours colours = terminalColours(blank.text, blank.back, strings_.depth());
     if (colours.reverse) return false;
     usePen(Pen{colours.fg, colours.bg, colours.bold, false, false});
     out_ += capabilityWith("ech", count);

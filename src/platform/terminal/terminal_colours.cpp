@@ -18,17 +18,21 @@ constexpr bool isBright(int colour) {
 
 }  // namespace
 
-TerminalColours terminalColours(int text, int back, int coloursAvailable) {
+TerminalColours terminalColours(int text, int back, const ColourDepth& depth) {
     text &= 15;
     back &= 15;
-    if (coloursAvailable >= 256) {
+    if (depth.direct) {
+        return {directColourValue(kPcRgb[static_cast<std::size_t>(text)], *depth.direct),
+                directColourValue(kPcRgb[static_cast<std::size_t>(back)], *depth.direct)};
+    }
+    if (depth.colours >= 256) {
         return {kPcTo256[static_cast<std::size_t>(text)], kPcTo256[static_cast<std::size_t>(back)]};
     }
-    if (coloursAvailable >= 16) {
+    if (depth.colours >= 16) {
         return {kPcToAnsi[static_cast<std::size_t>(text)],
                 kPcToAnsi[static_cast<std::size_t>(back)]};
     }
-    if (coloursAvailable >= 8) {
+    if (depth.colours >= 8) {
         // Bold brightens text on nearly every terminal; a bright background has no such trick.
         const EightColourPair shown = eightColourPair(text, back);
         return {kPcToAnsi[static_cast<std::size_t>(shown.ink & 7)],

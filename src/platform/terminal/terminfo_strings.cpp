@@ -55,6 +55,20 @@ std::string capabilityWith(const char* name, int first, int second) {
     return expanded == nullptr ? std::string() : withoutPadding(expanded);
 }
 
+RgbCapability rgbCapability() {
+    RgbCapability rgb;
+    if (tigetflag("RGB") > 0) {
+        rgb.kind = RgbCapability::Kind::Flag;
+    } else if (const int number = tigetnum("RGB"); number >= 0) {
+        rgb.kind = RgbCapability::Kind::Number;
+        rgb.number = number;
+    } else if (const char* text = capabilityOrNull("RGB")) {
+        rgb.kind = RgbCapability::Kind::Text;
+        rgb.text = text;
+    }
+    return rgb;
+}
+
 std::string cursorToLastLine() {
     // Terminals clamp the row, so this is the last line whatever the size is by then.
     return capabilityWith("cup", 998, 0);

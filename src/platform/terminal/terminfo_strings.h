@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/terminal/direct_colour.h"
 #include "platform/terminal/key_sequence.h"
 
 namespace quipola::terminal {
@@ -13,6 +14,9 @@ namespace quipola::terminal {
 std::string capability(const char* name);
 std::string capabilityWith(const char* name, int parameter);
 std::string capabilityWith(const char* name, int first, int second);
+
+// The entry's RGB capability, whichever of its three types the entry gives it.
+RgbCapability rgbCapability();
 
 // Where the shell's prompt should come back on a terminal without an alternate screen.
 std::string cursorToLastLine();

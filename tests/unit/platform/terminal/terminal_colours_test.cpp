@@ -52,7 +52,7 @@ TEST(TerminalColours, PcColoursReachEachKindOfTerminal) {
     for (const PaletteCase& c : kPaletteCases) {
         SCOPED_TRACE(std::to_string(c.text) + " on " + std::to_string(c.back) + " with " +
                      std::to_string(c.colours) + " colours");
-        const TerminalColours actual = terminalColours(c.text, c.back, c.colours);
+        const TerminalColours actual = terminalColours(c.text, c.back, ColourDepth{c.colours, {}});
         EXPECT_EQ(actual.fg, c.expected.fg);
         EXPECT_EQ(actual.bg, c.expected.bg);
         EXPECT_EQ(actual.bold, c.expected.bold);
@@ -61,14 +61,17 @@ TEST(TerminalColours, PcColoursReachEachKindOfTerminal) {
 }
 
 TEST(TerminalColours, TextStaysApartFromItsBackgroundAtEveryDepth) {
+    const ColourDepth kDepths[] = {
+        {8, {}}, {16, {}}, {88, {}}, {256, {}}, {1 << 24, DirectColour{}},
+    };
     // Bold is no difference: not every terminal brightens bold text.
-    for (const int colours : {8, 16, 88, 256}) {
+    for (const ColourDepth& depth : kDepths) {
         for (int text = 0; text < 16; ++text) {
             for (int back = 0; back < 16; ++back) {
                 if (text == back) continue;
                 SCOPED_TRACE(std::to_string(text) + " on " + std::to_string(back) + " with " +
-                             std::to_string(colours) + " colours");
-                const TerminalColours shown = terminalColours(text, back, colours);
+                             std::to_string(depth.colours) + " colours");
+                const TerminalColours shown = terminalColours(text, back, depth);
                 EXPECT_NE(shown.fg, shown.bg);
                 EXPECT_FALSE(shown.reverse);
             }
