@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pty_session.h"
+#include "quipola_session.h"
 #include "shown_colours.h"
 #include "text_mode/pc_palette.h"
 
@@ -30,9 +31,7 @@ constexpr char kFaketimeLibrary[] = "/usr/$LIB/faketime/libfaketime.so.1";
 // moment, both runs tell the same ones. The monotonic clock, which times the program's pauses,
 // runs on.
 SessionOptions frozenSession(const std::string& term) {
-    SessionOptions options;
-    options.program = QUIPOLA_PATH;
-    options.set("TERM", term).set("SDL_AUDIODRIVER", "dummy");
+    SessionOptions options = quipolaSession(term);
     options.set("LD_PRELOAD", kFaketimeLibrary);
     options.set("FAKETIME", "2026-12-12 12:34:56.78");
     options.set("FAKETIME_DONT_FAKE_MONOTONIC", "1");
