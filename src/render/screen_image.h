@@ -2,8 +2,32 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/cell.h"
 
 namespace quipola::render {
+
+// VGA text mode: 9×16 cells, 720×400 for the 80×25 screen.
+inline constexpr int kCellWidth = 9;
+inline constexpr int kCellHeight = 16;
+inline constexpr int kImageWidth = kCellWidth * kScreenColumns;  // 720
+inline constexpr int kImageHeight = kCellHeight * kScreenRows;   // 400
+
+// Pixels are 32-bit words 0xAARRGGBB (alpha 0xFF), row-major: SDL's ARGB8888.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// The whole screen at its native size.
+Image renderScreen(const CellGrid& cells);
+
+// Draws the screen into a buffer of kImageWidth × kImageHeight words (for a streaming texture).
+// A buffer of any other size is a caller's mistake: std::invalid_argument, nothing drawn.
+void renderScreenInto(const CellGrid& cells, std::span<std::uint32_t> pixels);
 
 // The 8×16 bitmap of a code (row-major, MSB leftmost), as the font has it.
 const std::array<std::uint8_t, 16>& glyphRows(std::uint8_t code);
