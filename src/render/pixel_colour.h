@@ -18,4 +18,7 @@ constexpr std::uint32_t argbFromPalette(std::uint8_t colour) {
     return argbFromRgb(kPcRgb[colour & 0x0Fu]);
 }
 
+// What lies around the screen where the area's shape differs from its own.
+inline constexpr std::uint32_t kBarColour = argbFromRgb(Rgb{});
+
 }  // namespace quipola::render
