@@ -27,6 +27,16 @@ int main(int argc, char** argv) {
                 return 1;
             }
             std::printf("%s\n", path.c_str());
+            if (scene.name != kWindowPictureScene) continue;
+            const auto picture = directory / kWindowPictureFile;
+            std::ofstream png(picture, std::ios::binary);
+            png << windowPicture(scene);
+            png.close();
+            if (!png) {
+                std::fprintf(stderr, "quipola_screenshots: cannot write %s\n", picture.c_str());
+                return 1;
+            }
+            std::printf("%s\n", picture.c_str());
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quipola_screenshots: %s\n", error.what());

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "display/run_end.h"
+#include "render/screen_image.h"
+#include "screenshots/png_writer.h"
 
 namespace quipola::screenshots {
 
@@ -138,6 +140,11 @@ const std::vector<Scene>& allScenes() {
 CellGrid sceneCells(const Scene& scene) {
     AppHarness h(kSceneTime);
     return scene.capture(h);
+}
+
+std::string windowPicture(const Scene& scene) {
+    const render::Image image = render::renderScreen(sceneCells(scene));
+    return pngFromPixels(image.width, image.height, image.pixels);
 }
 
 }  // namespace quipola::screenshots

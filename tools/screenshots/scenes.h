@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct Scene {
 };
 
 const std::vector<Scene>& allScenes();
+
+// The scene also drawn as the window shows it, pixel for pixel, into window.png.
+inline constexpr std::string_view kWindowPictureScene = "joke-told";
+inline constexpr std::string_view kWindowPictureFile = "window.png";
+
+// The PNG of a scene as the window draws it at its native size.
+std::string windowPicture(const Scene& scene);
 
 // Runs the scene on a fresh program started at kSceneTime.
 CellGrid sceneCells(const Scene& scene);

@@ -157,6 +157,22 @@ TEST_P(CheckedInPicture, MatchesWhatTheProgramDraws) {
     }
 }
 
+TEST(CheckedInWindowPicture, MatchesWhatTheWindowDraws) {
+    const std::string relative = "doc/screens/" + std::string(kWindowPictureFile);
+    std::ifstream file(std::string(QUIPOLA_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    ASSERT_TRUE(file) << relative << " is missing. Run scripts/screenshots to draw it.";
+    const std::string wanted{std::istreambuf_iterator<char>(file), {}};
+    for (const Scene& scene : allScenes()) {
+        if (scene.name != kWindowPictureScene) continue;
+        EXPECT_TRUE(wanted == windowPicture(scene))
+            << relative << " no longer matches what the window draws (" << scene.description
+            << "). If the change is meant, run scripts/screenshots, look at the new picture and "
+               "commit it.";
+        return;
+    }
+    FAIL() << "no scene " << kWindowPictureScene;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, CheckedInPicture, ::testing::ValuesIn(allScenes()),
                          [](const ::testing::TestParamInfo<Scene>& info) {
                              std::string name(info.param.name);
