@@ -1,8 +1,10 @@
 // Quipola: ZU the comedian tells one-liners in a character terminal.
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <string_view>
@@ -20,6 +22,7 @@ namespace {
 
 constexpr std::string_view kBreakMessage = "*Break*\n";
 constexpr int kStartFailure = 1;
+constexpr int kWriteFailure = 1;
 
 quipola::StderrParking* gStderrParking = nullptr;
 
@@ -60,16 +63,31 @@ quipola::display::RunEndCause play(quipola::Terminal& terminal) {
     }
 }
 
+// Help and version go to standard output, the usage to stderr. As with the GNU tools, an answer
+// that could not be written (a full disk, say) fails the command instead of passing in silence.
+int answer(const quipola::app::CommandLine& command) {
+    if (command.request == quipola::app::CommandLine::Request::Misuse) {
+        std::fputs(command.text.c_str(), stderr);
+        return command.exitStatus;
+    }
+    const bool written =
+        std::fwrite(command.text.data(), 1, command.text.size(), stdout) == command.text.size() &&
+        std::fflush(stdout) == 0;
+    if (!written) {
+        std::fprintf(stderr, "quipola: write error: %s\n", std::strerror(errno));
+        return kWriteFailure;
+    }
+    return command.exitStatus;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const auto command = quipola::app::readCommandLine(arguments);
     using Request = quipola::app::CommandLine::Request;
-    if (command.request != Request::Play) {
-        std::fputs(command.text.c_str(), command.request == Request::Misuse ? stderr : stdout);
-        return command.exitStatus;
-    }
+    if (command.request != Request::Play) return answer(command);
+    // The window is not there yet: every stage, --window included, plays in the terminal.
 
     quipola::openMissingStandardDescriptors();
     std::setlocale(LC_ALL, "");
