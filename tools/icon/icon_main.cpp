@@ -3,13 +3,15 @@
 //
 //   quipola_icon_png picture.svg size picture.png
 
+#include <cstdint>
 #include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
-#include "png_file.h"
+#include "png_writer.h"
 #include "rect_svg.h"
 
 int main(int argc, char** argv) {
@@ -23,8 +25,11 @@ int main(int argc, char** argv) {
         const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         const int size = std::stoi(argv[2]);
         const auto picture = quipola::icon::readRectSvg(svg);
-        const std::string png =
-            quipola::icon::encodePng(quipola::icon::rasterize(picture, size), size, size);
+        std::vector<std::uint32_t> pixels;
+        for (const quipola::icon::Colour& c : quipola::icon::rasterize(picture, size))
+            pixels.push_back(0xFF000000U | std::uint32_t{c.red} << 16 |
+                             std::uint32_t{c.green} << 8 | c.blue);
+        const std::string png = quipola::png::pngFromPixels(size, size, pixels);
         std::ofstream out(argv[3], std::ios::binary);
         out << png;
         out.close();

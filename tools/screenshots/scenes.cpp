@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "display/run_end.h"
+#include "png_writer.h"
 #include "render/screen_image.h"
-#include "screenshots/png_writer.h"
 
 namespace quipola::screenshots {
 
@@ -144,7 +144,7 @@ CellGrid sceneCells(const Scene& scene) {
 
 std::string windowPicture(const Scene& scene) {
     const render::Image image = render::renderScreen(sceneCells(scene));
-    return pngFromPixels(image.width, image.height, image.pixels);
+    return png::pngFromPixels(image.width, image.height, image.pixels);
 }
 
 }  // namespace quipola::screenshots

@@ -1,4 +1,4 @@
-#include "screenshots/png_writer.h"
+#include "png_writer.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quipola::screenshots {
+namespace quipola::png {
 namespace {
 
 std::uint32_t bigEndianAt(const std::string& bytes, std::size_t at) {
@@ -77,4 +77,4 @@ TEST(PngWriter, RefusesPixelsThatDoNotFillTheImage) {
 }
 
 }  // namespace
-}  // namespace quipola::screenshots
+}  // namespace quipola::png

@@ -1,11 +1,11 @@
-#include "screenshots/png_writer.h"
+#include "png_writer.h"
 
 #include <zlib.h>
 
 #include <stdexcept>
 #include <vector>
 
-namespace quipola::screenshots {
+namespace quipola::png {
 namespace {
 
 void appendBigEndian(std::string& out, std::uint32_t value) {
@@ -60,4 +60,4 @@ std::string pngFromPixels(int width, int height, std::span<const std::uint32_t> 
     return png;
 }
 
-}  // namespace quipola::screenshots
+}  // namespace quipola::png
