@@ -18,11 +18,12 @@ namespace {
 using namespace std::chrono_literals;
 using testing::AppHarness;
 
-// A cell inside each control the scenes click.
-constexpr int kPunchLineColumn = 39, kPunchLineRow = 18;
-constexpr int kHowToPlayColumn = 7, kHowToPlayRow = 22;
-constexpr int kAboutColumn = 39, kAboutRow = 22;
-constexpr int kExitColumn = 75, kExitRow = 22;
+// The scenes press the buttons from the keyboard: a mouse pointer left standing on a caption
+// would read as a misspelling in the pictures. The focus starts on the joke box; the tab order
+// goes on to the punch-line box, Exit, How to play, About and PUNCH LINE.
+constexpr int kTabsToExit = 2;
+constexpr int kTabsToHowToPlay = 3;
+constexpr int kTabsToAbout = 4;
 
 constexpr std::string_view kCornerLine = "the joke number will show up in this corner.";
 constexpr std::string_view kWaiting = "Please wait...";
@@ -51,6 +52,17 @@ CellGrid firstFrameShowing(const AppHarness& h, std::initializer_list<std::strin
     throw std::runtime_error("no frame showed \"" + std::string(*texts.begin()) + "\"");
 }
 
+void pressAfterTabs(AppHarness& h, int tabs) {
+    for (int tab = 0; tab < tabs; ++tab) h.terminal.press(Key::Tab);
+    h.terminal.press(Key::Enter);
+}
+
+// From the joke box, one step back round the tab order.
+void pressPunchLine(AppHarness& h) {
+    h.terminal.press(Key::BackTab);
+    h.terminal.press(Key::Enter);
+}
+
 void pickFirstJokeByKeys(AppHarness& h) {
     h.terminal.press(Key::F10);
     h.terminal.press(Key::Down);   // opens the first title's menu
@@ -69,32 +81,32 @@ CellGrid jokeTold(AppHarness& h) {
 
 CellGrid punchLine(AppHarness& h) {
     pickFirstJokeByKeys(h);
-    h.terminal.click(kPunchLineColumn, kPunchLineRow);
+    pressPunchLine(h);
     h.runScript();
     return h.terminal.shown();
 }
 
 CellGrid howToPlay(AppHarness& h) {
-    h.terminal.click(kHowToPlayColumn, kHowToPlayRow);
+    pressAfterTabs(h, kTabsToHowToPlay);
     h.runScript();
     return h.terminal.shown();
 }
 
 CellGrid tutorial(AppHarness& h) {
-    h.terminal.click(kHowToPlayColumn, kHowToPlayRow);
-    h.terminal.click(kPunchLineColumn, kPunchLineRow);
+    pressAfterTabs(h, kTabsToHowToPlay);
+    pressAfterTabs(h, 2);  // on from How to play, past About
     h.runScript();
     return firstFrameShowing(h, {kCornerLine, kWaiting});
 }
 
 CellGrid about(AppHarness& h) {
-    h.terminal.click(kAboutColumn, kAboutRow);
+    pressAfterTabs(h, kTabsToAbout);
     h.runScript();
     return firstFrameShowing(h, {kPointToExit});
 }
 
 CellGrid exitQuestion(AppHarness& h) {
-    h.terminal.click(kExitColumn, kExitRow);
+    pressAfterTabs(h, kTabsToExit);
     h.terminal.typeOnceShown('n', kExitQuestionTitle);
     h.terminal.pressOnceShown(Key::Enter, "OK... YOU ASKED FOR IT!");
     h.runScript();
@@ -104,7 +116,7 @@ CellGrid exitQuestion(AppHarness& h) {
 // The screen as the last pause began: the blessing and "Please wait..." are up and the final
 // box is not yet.
 CellGrid farewell(AppHarness& h) {
-    h.terminal.click(kExitColumn, kExitRow);
+    pressAfterTabs(h, kTabsToExit);
     h.terminal.typeOnceShown('y', kExitQuestionTitle);
     h.terminal.pressOnceShown(Key::Enter, "SHIPPING CHARGES AND TAXES INCLUDED.");  // the final box
     if (h.runScript() != display::RunEndCause::Finished)
