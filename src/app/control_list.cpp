@@ -166,7 +166,9 @@ constexpr std::array<ControlDescription, kControlCount> kControls{
     menuItem(othervac, myvac, "Other places I've seen "),
 };
 
-// In a terminal the window can be neither moved, sized nor minimized: only Close is offered.
+// Only Close is always offered: in a terminal the window can be neither moved, sized nor
+// minimized. In a window of the program's own, Minimize, Maximize and Restore are offered as the
+// window can carry them out (ui/window_commands.h).
 constexpr std::array<ControlMenuItem, 7> kControlMenu{{
     {"&Restore", "Ctrl+F5", false, WindowCommand::Restore},
     {"&Move", "Ctrl+F7", false, WindowCommand::Move},

@@ -4,14 +4,18 @@
 #include "app/control_list.h"
 #include "app/surface_controls.h"
 #include "display/run_end.h"
+#include "ui/window_commands.h"
 
 namespace quipola::app {
 
 QuipolaApp::QuipolaApp(Terminal& terminal, Clock& clock, AudioOut& audio)
-    : screen_(terminal),
+    : terminal_(terminal),
+      screen_(terminal),
       input_(terminal, clock),
       windows_(quipolaForm(), screen_),
-      display_(screen_, input_, terminal, clock, audio, windows_, quipolaSurfaces()) {}
+      display_(screen_, input_, terminal, clock, audio, windows_, quipolaSurfaces()) {
+    windows_.form().setWindowAbilities(terminal_.windowAbilities());
+}
 
 void QuipolaApp::showFirstFrame() {
     windows_.form().paint();
@@ -26,8 +30,11 @@ void QuipolaApp::showFirstFrame() {
 void QuipolaApp::step() {
     const auto event = display_.nextInput();
     if (!event) return;
+    // The window may have gone to full screen or back by itself (its own keys) meanwhile.
+    windows_.form().setWindowAbilities(terminal_.windowAbilities());
     const ui::WindowOutcome outcome = windows_.handle(*event);
     if (outcome.close) throw display::RunEnded{display::RunEndCause::Closed};
+    if (const auto request = ui::requestFor(outcome.command)) terminal_.carryOut(*request);
     if (outcome.click) {
         display_.present();
         if (const auto control = controlWithIndex(*outcome.click))

@@ -37,6 +37,7 @@ class QuipolaApp {
     ui::Windows& windows() { return windows_; }
 
   private:
+    Terminal& terminal_;
     display::Screen screen_;
     display::InputQueue input_;
     ui::Windows windows_;

@@ -5,6 +5,7 @@
 
 #include "platform/cell.h"
 #include "platform/input_event.h"
+#include "platform/window_control.h"
 
 namespace quipola {
 
@@ -28,6 +29,11 @@ class Terminal {
 
     // Rings the terminal bell once.
     virtual void bell() = 0;
+
+    // What the window the screen is shown in lets the program do with it; a terminal's lets it
+    // do nothing, and asking is then ignored.
+    virtual WindowAbilities windowAbilities() const { return {}; }
+    virtual void carryOut(WindowRequest) {}
 };
 
 }  // namespace quipola

@@ -6,6 +6,7 @@
 #include "ui/control_geometry.h"
 #include "ui/look.h"
 #include "ui/shadow.h"
+#include "ui/window_commands.h"
 #include "ui/wrap_step.h"
 
 namespace quipola::ui {
@@ -36,8 +37,12 @@ ControlMenu::~ControlMenu() {
     close();
 }
 
+bool ControlMenu::available(const ControlMenuItem& item) const {
+    return item.available || commandOffered(item.command, abilities_);
+}
+
 bool ControlMenu::selectable(std::size_t item) const {
-    return item < items_.size() && !items_[item].caption.empty() && items_[item].available;
+    return item < items_.size() && !items_[item].caption.empty() && available(items_[item]);
 }
 
 void ControlMenu::open() {
@@ -135,16 +140,15 @@ void ControlMenu::drawOver(CellGrid& cells) const {
         }
         const bool lit = lit_ == i;
         const auto face = lit ? look::kMenuHighlightBack : back;
-        const auto text = !item.available ? look::kMenuGreyText
-                          : lit           ? look::kMenuHighlightText
-                                          : ink;
+        const bool offered = available(item);
+        const auto text = !offered ? look::kMenuGreyText : lit ? look::kMenuHighlightText : ink;
         fillRow(cells, f.column + kMenuFrameCells, row, f.columns - 2 * kMenuFrameCells, ' ', text,
                 face);
         const auto split = splitAccessKey(item.caption);
         const int captionColumn = f.column + kMenuFrameCells + kPadding;
         putText(cells, captionColumn, row, split.shown, text, face);
         // On the lit row the letter keeps the row's ink: red on green would be hard to read.
-        if (split.accessAt && item.available && !lit)
+        if (split.accessAt && offered && !lit)
             putCell(cells, captionColumn + static_cast<int>(*split.accessAt), row,
                     static_cast<std::uint8_t>(split.shown[*split.accessAt]), look::kMenuAccessText,
                     face);

@@ -8,6 +8,7 @@
 #include "display/geometry.h"
 #include "display/screen.h"
 #include "platform/input_event.h"
+#include "platform/window_control.h"
 #include "ui/access_key.h"
 #include "ui/control_geometry.h"
 #include "ui/form_description.h"
@@ -15,8 +16,10 @@
 namespace quipola::ui {
 
 // The form's control menu: a list under the control-menu box with each item's shortcut at the
-// right, separators as lines, unavailable items greyed. Only available items can be lit or
-// chosen. While open it lies on the screen over the form.
+// right, separators as lines, unavailable items greyed. An item is available when its
+// description says so, or when the window can carry out its command at the moment (see
+// ui/window_commands.h). Only available items can be lit or chosen. While open it lies on the
+// screen over the form.
 class ControlMenu : public display::Overlay {
   public:
     // The menu hangs with its top-left corner at the given cell.
@@ -34,6 +37,9 @@ class ControlMenu : public display::Overlay {
     void close();
     void light(std::size_t item);
 
+    // What the window can do from now on; the items that depend on it follow.
+    void offer(const WindowAbilities& abilities) { abilities_ = abilities; }
+
     // Chooses an item: an available one closes the menu and gives its command; an unavailable
     // one or a separator does nothing.
     std::optional<WindowCommand> choose(std::size_t item);
@@ -50,6 +56,7 @@ class ControlMenu : public display::Overlay {
     }
 
   private:
+    bool available(const ControlMenuItem& item) const;
     bool selectable(std::size_t item) const;
     void step(int direction);
     std::optional<std::size_t> itemWithAccessKey(char32_t key) const;
@@ -63,6 +70,7 @@ class ControlMenu : public display::Overlay {
     int shortcutColumn_ = 0;  // where the shortcuts start, from the frame's left
     bool open_ = false;
     std::optional<std::size_t> lit_;
+    WindowAbilities abilities_;
 };
 
 }  // namespace quipola::ui

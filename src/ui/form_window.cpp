@@ -12,6 +12,7 @@
 #include "ui/mouse_routing.h"
 #include "ui/pointer.h"
 #include "ui/tab_order.h"
+#include "ui/window_commands.h"
 
 namespace quipola::ui {
 
@@ -23,9 +24,14 @@ WindowOutcome clicked(std::optional<int> control) {
     return outcome;
 }
 
-WindowOutcome closing(bool close) {
+// What choosing a control-menu item or pressing a frame button did.
+WindowOutcome commanded(std::optional<WindowCommand> command) {
     WindowOutcome outcome;
-    outcome.close = close;
+    if (command == WindowCommand::Close) {
+        outcome.close = true;
+    } else if (command) {
+        outcome.command = *command;
+    }
     return outcome;
 }
 
@@ -35,6 +41,7 @@ struct Target {
         Control,    // a box, a button or the form's client area (control 0)
         MenuTitle,  // value: the title's place on the bar
         ControlBox,
+        FrameButton,  // value: the WindowCommand of the frame's minimize or maximize button
         Frame,
         DropDownItem,     // value: the item's place in the open drop-down
         ControlMenuItem,  // value: the item's place in the control menu
@@ -84,6 +91,7 @@ struct FormWindow::State {
     ControlMenu controlMenu;
     int focused;
     std::optional<Target> pressed;  // where the left button went down, while it is held
+    WindowAbilities abilities;
 };
 
 void FormWindow::State::focus(int control) {
@@ -111,7 +119,7 @@ void FormWindow::State::closeMenus() {
 WindowOutcome FormWindow::State::key(const KeyPress& k) {
     if (k.key == Key::AltF4) {
         closeMenus();
-        return closing(true);
+        return commanded(WindowCommand::Close);
     }
     if (k.key == Key::AltSpace) {
         const bool wasOpen = controlMenu.isOpen();
@@ -119,10 +127,7 @@ WindowOutcome FormWindow::State::key(const KeyPress& k) {
         if (!wasOpen) controlMenu.open();
         return {};
     }
-    if (controlMenu.isOpen()) {
-        const auto command = controlMenu.handleKey(k);
-        return closing(command == WindowCommand::Close);
-    }
+    if (controlMenu.isOpen()) return commanded(controlMenu.handleKey(k));
     if (menuBar.active()) return clicked(menuBar.handleKey(k));
 
     switch (keyIntent(k, buttonFocused())) {
@@ -174,6 +179,10 @@ Target FormWindow::State::targetAt(int column, int row) const {
             return {Where::Control, part.control};
         case FormPart::Kind::ControlBox:
             return {Where::ControlBox, 0};
+        case FormPart::Kind::MinimizeButton:
+            return {Where::FrameButton, static_cast<int>(WindowCommand::Minimize)};
+        case FormPart::Kind::MaximizeButton:
+            return {Where::FrameButton, static_cast<int>(maximizeButtonCommand(abilities))};
         default:
             return {Where::Frame, 0};
     }
@@ -218,6 +227,9 @@ bool FormWindow::State::press(const Target& target) {
         case Where::ControlBox:
             controlMenu.open();
             return true;
+        case Where::FrameButton:
+            // Where the window cannot do what the button shows, it is part of the frame.
+            return commandOffered(static_cast<WindowCommand>(target.value), abilities);
         case Where::Control:
             if (canTakeFocus(form.controls[static_cast<std::size_t>(target.value)]))
                 focus(target.value);
@@ -231,10 +243,8 @@ bool FormWindow::State::press(const Target& target) {
 // a click only where the press was.
 WindowOutcome FormWindow::State::release(const Target& target, const Target& pressedAt) {
     using Where = Target::Where;
-    if (target.where == Where::ControlMenuItem) {
-        const auto command = controlMenu.choose(static_cast<std::size_t>(target.value));
-        return closing(command == WindowCommand::Close);
-    }
+    if (target.where == Where::ControlMenuItem)
+        return commanded(controlMenu.choose(static_cast<std::size_t>(target.value)));
     if (target.where == Where::DropDownItem) {
         menuBar.lightItem(static_cast<std::size_t>(target.value));
         return clicked(menuBar.choose());
@@ -245,6 +255,8 @@ WindowOutcome FormWindow::State::release(const Target& target, const Target& pre
             return clicked(menus.titles[static_cast<std::size_t>(target.value)].control);
         case Where::Control:
             return clicked(target.value);
+        case Where::FrameButton:
+            return commanded(static_cast<WindowCommand>(target.value));
         default:
             return {};
     }
@@ -282,6 +294,11 @@ std::vector<display::PointerArea> FormWindow::pointerAreas() const {
             areas.push_back(
                 {outerRect(form, c.index), pointerCharacter(effectivePointer(form, c.index))});
     return areas;
+}
+
+void FormWindow::setWindowAbilities(const WindowAbilities& abilities) {
+    state_->abilities = abilities;
+    state_->controlMenu.offer(abilities);
 }
 
 int FormWindow::focusedControl() const {

@@ -7,6 +7,7 @@
 
 #include "display/screen.h"
 #include "platform/input_event.h"
+#include "platform/window_control.h"
 #include "ui/form_description.h"
 #include "ui/window_outcome.h"
 
@@ -27,6 +28,10 @@ class FormWindow {
     void paint();
 
     WindowOutcome handle(const InputEvent& event);
+
+    // What the window the form is shown in can do from now on: the control menu's items and
+    // the frame's minimize and maximize buttons follow it. Until told, it can do nothing.
+    void setWindowAbilities(const WindowAbilities& abilities);
 
     // The pointer over the form: the form's own everywhere, each box's and button's over it.
     std::vector<display::PointerArea> pointerAreas() const;

@@ -8,6 +8,10 @@ FormPart formPartAt(const FormDescription& form, const FrameLayout& frame, const
                     int column, int row) {
     using Kind = FormPart::Kind;
     if (frame.controlBox && frame.controlBox->contains(column, row)) return {Kind::ControlBox, 0};
+    if (frame.minimizeButton && frame.minimizeButton->contains(column, row))
+        return {Kind::MinimizeButton, 0};
+    if (frame.maximizeButton && frame.maximizeButton->contains(column, row))
+        return {Kind::MaximizeButton, 0};
     for (const auto& title : menus.titles)
         if (title.slot.contains(column, row)) return {Kind::MenuTitle, title.control};
     if (!clientRect(form, 0).contains(column, row)) return {Kind::Frame, 0};

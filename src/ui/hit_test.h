@@ -12,7 +12,9 @@ struct FormPart {
         Control,     // a box, a button, or the form's client area (control 0)
         MenuTitle,   // a title on the menu bar
         ControlBox,  // the box that opens the control menu
-        Frame,       // the rest of the border, the caption and the empty end of the menu bar
+        MinimizeButton,
+        MaximizeButton,
+        Frame,  // the rest of the border, the caption and the empty end of the menu bar
     };
     Kind kind = Kind::Frame;
     int control = 0;  // the control under the cell; for the frame's parts the form

@@ -58,6 +58,12 @@ std::optional<InputEvent> ScriptedTerminal::nextEvent(
     return event;
 }
 
+void ScriptedTerminal::carryOut(WindowRequest request) {
+    requests_.push_back(request);
+    if (request == WindowRequest::FullScreen) abilities_.isFullScreen = true;
+    if (request == WindowRequest::Windowed) abilities_.isFullScreen = false;
+}
+
 void ScriptedTerminal::send(InputEvent event, std::optional<std::chrono::nanoseconds> at) {
     script_.push_back({event, at, std::nullopt});
 }

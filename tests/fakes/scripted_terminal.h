@@ -24,6 +24,9 @@ class ScriptedTerminal : public Terminal {
     std::optional<InputEvent> nextEvent(std::optional<std::chrono::nanoseconds> timeout) override;
     void discardPendingInput() override { script_.clear(); }
     void bell() override { bells_.push_back(clock_.now()); }
+    WindowAbilities windowAbilities() const override { return abilities_; }
+    // Carried out as a window would: going to full screen or back shows in the abilities.
+    void carryOut(WindowRequest request) override;
 
     // Scripting.
     void send(InputEvent event, std::optional<std::chrono::nanoseconds> at = std::nullopt);
@@ -34,6 +37,9 @@ class ScriptedTerminal : public Terminal {
     void pressOnceShown(Key key, std::string_view shownText);
     void typeOnceShown(char32_t character, std::string_view shownText);
     void clickOnceShown(int column, int row, std::string_view shownText);
+    // Stands for a window that can do this much; by default it is a terminal's, which can do
+    // nothing.
+    void giveAbilities(WindowAbilities abilities) { abilities_ = abilities; }
 
     // What was shown.
     const CellGrid& shown() const { return shown_; }
@@ -46,6 +52,7 @@ class ScriptedTerminal : public Terminal {
     int frames() const { return frames_; }
     const std::vector<std::chrono::nanoseconds>& bells() const { return bells_; }
     bool scriptDone() const { return script_.empty(); }
+    const std::vector<WindowRequest>& requests() const { return requests_; }
 
   private:
     struct Scripted {
@@ -60,6 +67,8 @@ class ScriptedTerminal : public Terminal {
     int frames_ = 0;
     std::vector<std::chrono::nanoseconds> bells_;
     std::vector<Frame> history_;
+    WindowAbilities abilities_;
+    std::vector<WindowRequest> requests_;
 };
 
 }  // namespace quipola::testing

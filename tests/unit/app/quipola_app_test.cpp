@@ -165,6 +165,83 @@ TEST(QuipolaApp, EndsOnAltF4CloseAndCtrlBreak) {
     }
 }
 
+// The frame's minimize and maximize buttons, on the top row.
+constexpr int kMinimizeColumn = 74, kMaximizeColumn = 77;
+
+struct WindowCommandCase {
+    const char* name;
+    std::vector<InputEvent> input;
+    std::vector<WindowRequest> requests;
+};
+
+TEST(QuipolaApp, AWindowIsAskedToMinimizeFillTheScreenAndComeBack) {
+    constexpr WindowAbilities kWindow{.minimize = true, .fullScreen = true};
+    const WindowCommandCase cases[] = {
+        {"Minimize by keys",
+         {KeyPress{Key::AltSpace}, KeyPress{Key::Character, 'n'}},
+         {WindowRequest::Minimize}},
+        {"Maximize, then Restore, by keys",
+         {KeyPress{Key::AltSpace}, KeyPress{Key::Character, 'x'}, KeyPress{Key::AltSpace},
+          KeyPress{Key::Character, 'r'}},
+         {WindowRequest::FullScreen, WindowRequest::Windowed}},
+        {"Restore while windowed is nothing",
+         {KeyPress{Key::AltSpace}, KeyPress{Key::Character, 'r'}, KeyPress{Key::Escape}},
+         {}},
+        {"the minimize button",
+         {MouseEvent{MouseAction::Click, kMinimizeColumn, 0}},
+         {WindowRequest::Minimize}},
+        {"the maximize button twice",
+         {MouseEvent{MouseAction::Click, kMaximizeColumn, 0},
+          MouseEvent{MouseAction::Click, kMaximizeColumn, 0}},
+         {WindowRequest::FullScreen, WindowRequest::Windowed}},
+    };
+    for (const auto& c : cases) {
+        AppHarness h;
+        h.terminal.giveAbilities(kWindow);
+        for (const auto& event : c.input) h.terminal.send(event);
+        EXPECT_EQ(h.runScript(), std::nullopt) << c.name;
+        EXPECT_EQ(h.terminal.requests(), c.requests) << c.name;
+        EXPECT_FALSE(h.app.form().menuOpen()) << c.name;
+    }
+}
+
+TEST(QuipolaApp, InATerminalOnlyCloseActsOnTheWindow) {
+    const WindowCommandCase cases[] = {
+        {"the other items by keys",
+         {KeyPress{Key::AltSpace}, KeyPress{Key::Character, 'n'}, KeyPress{Key::Character, 'x'},
+          KeyPress{Key::Character, 'r'}, KeyPress{Key::Character, 'm'},
+          KeyPress{Key::Character, 's'}, KeyPress{Key::Escape}},
+         {}},
+        {"the frame buttons",
+         {MouseEvent{MouseAction::Click, kMinimizeColumn, 0},
+          MouseEvent{MouseAction::Click, kMaximizeColumn, 0}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        AppHarness h;
+        const CellGrid before = h.app.screen().base();
+        for (const auto& event : c.input) h.terminal.send(event);
+        EXPECT_EQ(h.runScript(), std::nullopt) << c.name;
+        EXPECT_EQ(h.terminal.requests(), c.requests) << c.name;
+        EXPECT_FALSE(h.app.form().menuOpen()) << c.name;
+        EXPECT_EQ(h.app.screen().base(), before) << c.name;  // the form as it was
+    }
+    AppHarness h;
+    h.terminal.press(Key::AltSpace);
+    h.terminal.type('c');
+    EXPECT_EQ(h.runScript(), RunEndCause::Closed);
+}
+
+// The window can go to full screen by its own keys while the program waits: the maximize button
+// then stands for Restore.
+TEST(QuipolaApp, TheFormFollowsTheWindowGoingFullScreenByItself) {
+    AppHarness h;
+    h.terminal.giveAbilities({.minimize = true, .fullScreen = true, .isFullScreen = true});
+    h.terminal.send(MouseEvent{MouseAction::Click, kMaximizeColumn, 0});
+    h.runScript();
+    EXPECT_EQ(h.terminal.requests(), std::vector{WindowRequest::Windowed});
+}
+
 TEST(QuipolaApp, CtrlBreakDuringAPauseOfAboutEndsWhenThePauseIsOver) {
     AppHarness h;
     h.terminal.click(kAboutColumn, kAboutRow);
