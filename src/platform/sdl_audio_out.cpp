@@ -25,14 +25,14 @@ bool SdlAudioOut::open() {
         return isOpen();
     }
     openTried_ = true;
-    sdl_ = SdlLibrary::load();
+    sdl_ = SdlLibrary::shared();
     if (!sdl_) {
         return false;
     }
     // Ctrl+C and the other terminating signals belong to the program, not to SDL's event queue.
     sdl_->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl_->initSubSystem(SDL_INIT_AUDIO) != 0) {
-        sdl_->quit();
+        sdl_->stop(0);
         return false;
     }
     sdlStarted_ = true;
@@ -76,8 +76,8 @@ void SdlAudioOut::close() {
     }
     closeDevice();
     if (sdlStarted_) {
-        sdl_->quitSubSystem(SDL_INIT_AUDIO);
-        sdl_->quit();
+        // The window may still be using SDL: only the audio is quit then.
+        sdl_->stop(SDL_INIT_AUDIO);
         sdlStarted_ = false;
     }
 }

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "platform/audio_out.h"
 #include "platform/sdl_library.h"
@@ -47,7 +46,7 @@ class SdlAudioOut : public AudioOut {
     bool openDevice();
     void closeDevice();
 
-    std::unique_ptr<SdlLibrary> sdl_;
+    const SdlLibrary* sdl_ = nullptr;
     std::uint32_t device_ = 0;
     bool openTried_ = false;
     bool sdlStarted_ = false;
