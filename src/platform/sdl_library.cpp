@@ -29,6 +29,7 @@ bool bindAll(void* handle, SdlLibrary& l) {
            bind(handle, "SDL_QueueAudio", l.queueAudio) &&
            bind(handle, "SDL_GetQueuedAudioSize", l.getQueuedAudioSize) &&
            bind(handle, "SDL_ClearQueuedAudio", l.clearQueuedAudio) &&
+           bind(handle, "SDL_GetCurrentVideoDriver", l.getCurrentVideoDriver) &&
            bind(handle, "SDL_GetDisplayUsableBounds", l.getDisplayUsableBounds) &&
            bind(handle, "SDL_CreateWindow", l.createWindow) &&
            bind(handle, "SDL_DestroyWindow", l.destroyWindow) &&

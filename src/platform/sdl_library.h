@@ -30,6 +30,7 @@ struct SdlLibrary {
     decltype(&::SDL_ClearQueuedAudio) clearQueuedAudio = nullptr;
 
     // The window.
+    decltype(&::SDL_GetCurrentVideoDriver) getCurrentVideoDriver = nullptr;
     decltype(&::SDL_GetDisplayUsableBounds) getDisplayUsableBounds = nullptr;
     decltype(&::SDL_CreateWindow) createWindow = nullptr;
     decltype(&::SDL_DestroyWindow) destroyWindow = nullptr;

@@ -1,8 +1,11 @@
 #include "platform/window/sdl_window.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 #include "platform/sdl_library.h"
+#include "platform/window/display_drivers.h"
 #include "platform/window/keyboard_input.h"
 #include "platform/window/pointer_input.h"
 #include "platform/window/signal_relay.h"
@@ -36,6 +39,12 @@ constexpr Hint kHints[] = {
     {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
 };
 
+// Whether SDL opened its video on a display server, or on a driver the user asked for.
+bool onADisplay(const SdlLibrary& sdl) {
+    return std::getenv("SDL_VIDEODRIVER") != nullptr ||
+           window::showsOnADisplay(sdl.getCurrentVideoDriver());
+}
+
 SdlWindow* gOpen = nullptr;
 
 // Whole milliseconds left until a moment, rounded up so that the wait never ends just short of it
@@ -59,7 +68,6 @@ struct SdlWindow::Impl {
     bool active = false;
     bool ended = false;
     std::optional<int> endingSignal;
-    std::optional<CellGrid> grid;  // the last grid shown, to draw from at any moment
     std::deque<InputEvent> pending;
     window::KeyboardInput keyboard;
     window::PointerInput pointer;
@@ -186,11 +194,25 @@ std::unique_ptr<SdlWindow> SdlWindow::open(AudioOut& speaker, std::string& error
         return nullptr;
     }
     for (const Hint& hint : kHints) sdl->setHint(hint.name, hint.value);
+    // Only a display server shows the window: without one SDL would settle for a driver that
+    // draws where no one sees it (offscreen, say), and polls for events besides. Only those the
+    // environment names are tried, so that no other says why it cannot start. SDL_VIDEODRIVER in
+    // the environment still picks any driver.
+    const std::string drivers =
+        window::displayDrivers(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    sdl->setHint(SDL_HINT_VIDEODRIVER, drivers.empty() ? "x11,wayland" : drivers.c_str());
     // Video alone (with its events): the joystick and sensor subsystems would have the event wait
     // look at them every millisecond. The speaker starts SDL's audio itself.
     if (sdl->initSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot open a window: ") + sdl->getError();
+        error = std::string("cannot open a window: no display can be reached (") + sdl->getError() +
+                ")";
         sdl->stop(0);
+        return nullptr;
+    }
+    if (!onADisplay(*sdl)) {
+        error = std::string("cannot open a window: no display can be reached (SDL offers only ") +
+                sdl->getCurrentVideoDriver() + ")";
+        sdl->stop(SDL_INIT_VIDEO);
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(*sdl, speaker);
@@ -243,7 +265,7 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::show(const CellGrid& cells) {
-    impl_->grid = cells;
+    // The canvas keeps what it drew, to show again whenever the window needs it.
     if (impl_->active) impl_->canvas->draw(cells);
 }
 
