@@ -1,7 +1,10 @@
-// Quipola: ZU the comedian tells one-liners in a character terminal.
+// Quipola: ZU the comedian tells one-liners in a character terminal, or in a window of its own.
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,8 +18,10 @@
 #include "display/run_end.h"
 #include "platform/curses_terminal.h"
 #include "platform/sdl_audio_out.h"
+#include "platform/stage_choice.h"
 #include "platform/stderr_parking.h"
 #include "platform/system_clock.h"
+#include "platform/window/sdl_window.h"
 
 namespace {
 
@@ -26,10 +31,11 @@ constexpr int kWriteFailure = 1;
 
 quipola::StderrParking* gStderrParking = nullptr;
 
-// An exception nothing caught (out of memory, say): the terminal and stderr come back first, so
-// that the reason is seen, then the process ends as it would have.
+// An exception nothing caught (out of memory, say): the terminal and stderr come back first, and
+// the window closes, so that the reason is seen; then the process ends as it would have.
 [[noreturn]] void onUncaughtException() {
     quipola::CursesTerminal::leaveInEmergency();
+    quipola::SdlWindow::leaveInEmergency();
     if (gStderrParking != nullptr) gStderrParking->release();
     const char* reason = "unknown error";
     try {
@@ -49,9 +55,8 @@ quipola::StderrParking* gStderrParking = nullptr;
 }
 
 // Runs the form until the run ends, and says how it ended.
-quipola::display::RunEndCause play(quipola::Terminal& terminal) {
+quipola::display::RunEndCause play(quipola::Terminal& terminal, quipola::SdlAudioOut& audio) {
     quipola::SystemClock clock;
-    quipola::SdlAudioOut audio;
     quipola::app::QuipolaApp app(terminal, clock, audio);
     try {
         app.showFirstFrame();
@@ -61,6 +66,68 @@ quipola::display::RunEndCause play(quipola::Terminal& terminal) {
     } catch (const quipola::display::RunEnded& ended) {
         return ended.cause;
     }
+}
+
+void sayBreak() {
+    std::fwrite(kBreakMessage.data(), 1, kBreakMessage.size(), stdout);
+    std::fflush(stdout);
+}
+
+int playInTerminal() {
+    // Libraries below us (ALSA, SDL's drivers) talk on stderr; while the form is up that would
+    // land in the middle of it. Its descriptors are taken first: without them nothing is drawn.
+    quipola::StderrParking stderrParking;
+    if (!stderrParking.prepare()) {
+        std::fputs("quipola: no file descriptor left to keep library messages off the screen\n",
+                   stderr);
+        return kStartFailure;
+    }
+    std::string error;
+    auto terminal = quipola::CursesTerminal::open(error);
+    if (!terminal) {
+        std::fprintf(stderr, "quipola: %s\n", error.c_str());
+        return kStartFailure;
+    }
+    stderrParking.park();
+    gStderrParking = &stderrParking;
+
+    const auto cause = [&] {
+        quipola::SdlAudioOut audio;
+        return play(*terminal, audio);
+    }();
+
+    if (cause == quipola::display::RunEndCause::Break) terminal->discardPendingInput();
+    terminal->restore();
+    stderrParking.release();
+    gStderrParking = nullptr;
+    if (cause == quipola::display::RunEndCause::Break) sayBreak();
+    return 0;
+}
+
+// A signal that ended the input ends the process too, as it would have without the window.
+void endAsSignalled(int signal) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Nothing is drawn on a terminal here: what libraries say on stderr may go where it goes.
+int playInWindow() {
+    quipola::SdlAudioOut audio;
+    std::string error;
+    auto window = quipola::SdlWindow::open(audio, error);
+    if (!window) {
+        std::fprintf(stderr, "quipola: %s\n", error.c_str());
+        return kStartFailure;
+    }
+
+    const auto cause = play(*window, audio);
+
+    if (cause == quipola::display::RunEndCause::Break) window->discardPendingInput();
+    audio.close();
+    window->restore();
+    if (cause == quipola::display::RunEndCause::Break) sayBreak();
+    if (const auto signal = window->endingSignal()) endAsSignalled(*signal);
+    return 0;
 }
 
 // Help and version go to standard output, the usage to stderr. As with the GNU tools, an answer
@@ -87,37 +154,13 @@ int main(int argc, char** argv) {
     const auto command = quipola::app::readCommandLine(arguments);
     using Request = quipola::app::CommandLine::Request;
     if (command.request != Request::Play) return answer(command);
-    // The window is not there yet: every stage, --window included, plays in the terminal.
 
     quipola::openMissingStandardDescriptors();
     std::setlocale(LC_ALL, "");
     std::set_terminate(onUncaughtException);
-    // Libraries below us (ALSA, SDL's drivers) talk on stderr; while the form is up that would
-    // land in the middle of it. Its descriptors are taken first: without them nothing is drawn.
-    quipola::StderrParking stderrParking;
-    if (!stderrParking.prepare()) {
-        std::fputs("quipola: no file descriptor left to keep library messages off the screen\n",
-                   stderr);
-        return kStartFailure;
-    }
-    std::string error;
-    auto terminal = quipola::CursesTerminal::open(error);
-    if (!terminal) {
-        std::fprintf(stderr, "quipola: %s\n", error.c_str());
-        return kStartFailure;
-    }
-    stderrParking.park();
-    gStderrParking = &stderrParking;
-
-    const auto cause = play(*terminal);
-
-    if (cause == quipola::display::RunEndCause::Break) terminal->discardPendingInput();
-    terminal->restore();
-    stderrParking.release();
-    gStderrParking = nullptr;
-    if (cause == quipola::display::RunEndCause::Break) {
-        std::fwrite(kBreakMessage.data(), 1, kBreakMessage.size(), stdout);
-        std::fflush(stdout);
-    }
-    return 0;
+    const quipola::Stage stage = quipola::chooseStage(
+        isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1,
+        quipola::displayNamed(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")),
+        quipola::StageRequest::Automatic);
+    return stage == quipola::Stage::Window ? playInWindow() : playInTerminal();
 }
