@@ -26,9 +26,19 @@ class WindowOnDummyVideo : public ::testing::Test {
     WindowOnDummyVideo() {
         if (const char* old = std::getenv("SDL_VIDEODRIVER")) oldDriver_ = old;
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // The relayed signals as a program started in the foreground has them, whatever the
+        // test runner was started with, so that the window takes them over.
+        for (std::size_t i = 0; i < std::size(kRelayed); ++i) {
+            struct sigaction fallback {};
+            fallback.sa_handler = SIG_DFL;
+            sigemptyset(&fallback.sa_mask);
+            sigaction(kRelayed[i], &fallback, &oldActions_[i]);
+        }
     }
     ~WindowOnDummyVideo() override {
         window.reset();
+        for (std::size_t i = 0; i < std::size(kRelayed); ++i)
+            sigaction(kRelayed[i], &oldActions_[i], nullptr);
         if (oldDriver_) {
             ::setenv("SDL_VIDEODRIVER", oldDriver_->c_str(), 1);
         } else {
@@ -80,7 +90,9 @@ class WindowOnDummyVideo : public ::testing::Test {
     const SdlLibrary* sdl = nullptr;
 
   private:
+    static constexpr int kRelayed[] = {SIGINT, SIGTERM, SIGHUP};
     std::optional<std::string> oldDriver_;
+    struct sigaction oldActions_[std::size(kRelayed)]{};
 };
 
 TEST_F(WindowOnDummyVideo, DeliversKeysOnceEachAndTheCloseButtonAsAltF4) {
@@ -128,9 +140,6 @@ TEST_F(WindowOnDummyVideo, TheBellIsAShortBeepOnTheSpeaker) {
 }
 
 TEST_F(WindowOnDummyVideo, SigintIsCtrlBreakAndSigtermEndsTheInput) {
-    struct sigaction before {};
-    sigaction(SIGINT, nullptr, &before);
-    if (before.sa_handler == SIG_IGN) GTEST_SKIP() << "started with SIGINT ignored";
     std::raise(SIGINT);
     EXPECT_EQ(waiting(), (std::vector<InputEvent>{KeyPress{Key::Break, 0}}));
     EXPECT_EQ(window->endingSignal(), std::nullopt);
