@@ -193,14 +193,19 @@ std::unique_ptr<SdlWindow> SdlWindow::open(AudioOut& speaker, std::string& error
         error = "cannot open a window: SDL2 (libSDL2-2.0.so.0) cannot be loaded";
         return nullptr;
     }
-    for (const Hint& hint : kHints) sdl->setHint(hint.name, hint.value);
     // Only a display server shows the window: without one SDL would settle for a driver that
     // draws where no one sees it (offscreen, say), and polls for events besides. Only those the
     // environment names are tried, so that no other says why it cannot start. SDL_VIDEODRIVER in
     // the environment still picks any driver.
     const std::string drivers =
         window::displayDrivers(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-    sdl->setHint(SDL_HINT_VIDEODRIVER, drivers.empty() ? "x11,wayland" : drivers.c_str());
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (drivers.empty() && !driverChosen) {
+        error = "cannot open a window: neither DISPLAY nor WAYLAND_DISPLAY names a display";
+        return nullptr;
+    }
+    for (const Hint& hint : kHints) sdl->setHint(hint.name, hint.value);
+    if (!drivers.empty()) sdl->setHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     // Video alone (with its events): the joystick and sensor subsystems would have the event wait
     // look at them every millisecond. The speaker starts SDL's audio itself.
     if (sdl->initSubSystem(SDL_INIT_VIDEO) != 0) {
