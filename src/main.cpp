@@ -147,6 +147,20 @@ int answer(const quipola::app::CommandLine& command) {
     return command.exitStatus;
 }
 
+// What the command line asked for, in the stage choice's own terms.
+quipola::StageRequest stageRequested(quipola::app::CommandLine::Stage stage) {
+    using Stage = quipola::app::CommandLine::Stage;
+    switch (stage) {
+        case Stage::Window:
+            return quipola::StageRequest::Window;
+        case Stage::Terminal:
+            return quipola::StageRequest::Terminal;
+        case Stage::Automatic:
+            break;
+    }
+    return quipola::StageRequest::Automatic;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,6 +175,6 @@ int main(int argc, char** argv) {
     const quipola::Stage stage = quipola::chooseStage(
         isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1,
         quipola::displayNamed(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")),
-        quipola::StageRequest::Automatic);
+        stageRequested(command.stage));
     return stage == quipola::Stage::Window ? playInWindow() : playInTerminal();
 }
