@@ -12,18 +12,21 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driving.h"
 #include "host.h"
 #include "measurements.h"
 #include "statistics.h"
+#include "window_measurements.h"
 
 namespace quipola::bench {
 namespace {
 
 constexpr int kFirstFrameRuns = 20;
 constexpr int kKeyPresses = 200;
+constexpr int kWindowRuns = 10;
 constexpr std::chrono::seconds kIdleLength{10};
 
 constexpr double kFirstFrameRatioGoal = 1.5;        // against the floor program
@@ -159,6 +162,40 @@ void addQuestionIdleRow(std::vector<Row>& rows, const QuestionIdle& run,
     rows.push_back({figure, measured, goal, yesNo(run.audioWakeUps == 0)});
 }
 
+void addWindowRows(std::vector<Row>& rows, const WindowFirstFrames& frames,
+                   const WindowIdle& idle) {
+    for (const auto& [name, times] :
+         {std::pair<const char*, const FrameTimes*>{"Quipola in its window", &frames.quipola},
+          {"floor (a bare SDL2 window of the same size, filled once)", &frames.floor}}) {
+        const std::string figure = std::string("time to first frame under Xvfb: ") + name;
+        if (!times->measured) {
+            rows.push_back({figure, "not measured: " + times->note, "", ""});
+            continue;
+        }
+        rows.push_back({figure,
+                        format("%.1f ms median (%.1f–%.1f ms, %zu runs)",
+                               median(times->milliseconds), percentile(times->milliseconds, 0),
+                               percentile(times->milliseconds, 1), times->milliseconds.size()),
+                        "", ""});
+    }
+    if (frames.quipola.measured && frames.floor.measured) {
+        const double ratio =
+            median(frames.quipola.milliseconds) / median(frames.floor.milliseconds);
+        rows.push_back({"window first frame, Quipola ÷ floor (medians)", format("%.2f×", ratio),
+                        format("≤ %.1f×", kFirstFrameRatioGoal),
+                        yesNo(ratio <= kFirstFrameRatioGoal)});
+    }
+    const std::string idleFigure = format("idle %lld s in the window at the main screen",
+                                          static_cast<long long>(kIdleLength.count()));
+    if (!idle.measured) {
+        rows.push_back({idleFigure, "not measured: " + idle.note, "0 ms CPU, no wake-ups", ""});
+        return;
+    }
+    rows.push_back({idleFigure, cpuText(idle.idle) + format(", %ld wake-ups", idle.idle.wakeUps),
+                    "0 ms CPU, no wake-ups",
+                    yesNo(idle.idle.wakeUps == 0 && idle.idle.cpuMillisecondsFromTicks == 0)});
+}
+
 void addMemoryRow(std::vector<Row>& rows, const QuietRun& run, const std::string& device) {
     const std::string figure = "peak resident set (VmHWM), " + device;
     const std::string goal = format("report; < %.0f MB", kPeakMemoryGoalMegabytes);
@@ -202,6 +239,11 @@ int run() {
     progress("the exit question after About, sound device open (about 30 s)");
     const QuestionIdle questionAfterSound =
         measureQuestionIdleAfterSound(kSoundDevice, kIdleLength);
+    progress(
+        format("the window under Xvfb, %d runs each of Quipola and the floor, then %lld s idle",
+               kWindowRuns, static_cast<long long>(kIdleLength.count())));
+    const WindowFirstFrames windowFrames = measureWindowFirstFrames(kWindowRuns);
+    const WindowIdle windowIdle = measureWindowIdle(kIdleLength);
     const auto size = binarySize(QUIPOLA_PATH);
 
     const std::string withDeviceName = "sound device open (SDL dummy driver)";
@@ -212,6 +254,7 @@ int run() {
     addQuietRows(rows, withDevice, withDeviceName);
     addQuietRows(rows, withoutDevice, withoutDeviceName);
     addQuestionIdleRow(rows, questionAfterSound, withDeviceName);
+    addWindowRows(rows, windowFrames, windowIdle);
     if (latency.measured) {
         const double middle = median(latency.milliseconds);
         rows.push_back({"key to screen: Tab until the focus change is on the pty screen",
@@ -245,6 +288,7 @@ int run() {
         printThreads("About screen, sound device open", withDevice.about);
     }
     if (withoutDevice.measured) printThreads("idle, no sound device", withoutDevice.idle);
+    if (windowIdle.measured) printThreads("idle in the window", windowIdle.idle);
     if (questionAfterSound.measured)
         printThreads("exit question after About, sound device open", questionAfterSound.idle);
     return 0;

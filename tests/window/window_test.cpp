@@ -1,0 +1,185 @@
+// The program in a window of its own, on an X server of the tests' own: every picture of the
+// window must be, pixel for pixel, what the renderer makes of the cells the same steps give on the
+// test fakes.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fakes/app_harness.h"
+#include "render/screen_image.h"
+#include "screenshots/scenes.h"
+#include "window_session.h"
+#include "x_display.h"
+
+namespace quipola::window_test {
+namespace {
+
+using testing::AppHarness;
+
+// The fakes' run starts at the scenes' time of day; the program's wall clock is held there, so
+// both draw the same jokes.
+const std::vector<std::string> kHeldClock = {
+    "LD_PRELOAD=/usr/$LIB/faketime/libfaketime.so.1",
+    "FAKETIME=2026-12-12 12:34:56.78",
+    "FAKETIME_DONT_FAKE_MONOTONIC=1",
+    "TZ=UTC",
+};
+
+constexpr std::string_view kExitQuestion = "DO YOU WANT TO EXIT?";
+constexpr std::string_view kReplyToNo = "OK... YOU ASKED FOR IT!";
+constexpr std::string_view kFinalBox = "SHIPPING CHARGES AND TAXES INCLUDED.";
+
+// The cells the fakes show after these steps.
+CellGrid cellsAfter(const std::function<void(AppHarness&)>& steps) {
+    AppHarness h(screenshots::kSceneTime);
+    steps(h);
+    h.runScript();
+    return h.terminal.shown();
+}
+
+// The first cells the fakes showed with this text on them, after these steps.
+CellGrid firstCellsShowing(const std::function<void(AppHarness&)>& steps, std::string_view text) {
+    AppHarness h(screenshots::kSceneTime);
+    steps(h);
+    h.runScript();
+    for (const auto& frame : h.terminal.history()) {
+        for (int row = 0; row < kScreenRows; ++row) {
+            std::string line;
+            for (int column = 0; column < kScreenColumns; ++column)
+                line.push_back(static_cast<char>(cellAt(frame.cells, column, row).code));
+            if (line.find(text) != std::string::npos) return frame.cells;
+        }
+    }
+    ADD_FAILURE() << "the fakes never showed " << text;
+    return {};
+}
+
+CellGrid sceneNamed(std::string_view name) {
+    for (const screenshots::Scene& scene : screenshots::allScenes())
+        if (scene.name == name) return screenshots::sceneCells(scene);
+    ADD_FAILURE() << "no scene " << name;
+    return {};
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        display_.emplace(manager());
+        ASSERT_TRUE(display_->ready()) << "the X server or its window manager did not start";
+        session_.emplace(*display_, kHeldClock);
+        ASSERT_TRUE(session_->windowFound()) << "the window never came up";
+    }
+
+    virtual XDisplay::Manager manager() const { return XDisplay::Manager::None; }
+
+    ::testing::AssertionResult shows(const CellGrid& cells,
+                                     std::chrono::milliseconds timeout = kStepTimeout) {
+        if (session_->waitForCells(cells, timeout)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << session_->differences(cells);
+    }
+
+    WindowSession& session() { return *session_; }
+    const XDisplay& display() const { return *display_; }
+
+  private:
+    std::optional<XDisplay> display_;
+    std::optional<WindowSession> session_;
+};
+
+TEST_F(WindowTest, FirstFrameThenAJokeAndItsPunchLine) {
+    ASSERT_TRUE(shows(sceneNamed("first-frame")));
+    session().key("F10");
+    session().key("Down");
+    session().key("Return");
+    ASSERT_TRUE(shows(sceneNamed("joke-told")));
+    session().click(39, 18);
+    ASSERT_TRUE(shows(sceneNamed("punch-line")));
+}
+
+TEST_F(WindowTest, HowToPlay) {
+    ASSERT_TRUE(shows(sceneNamed("first-frame")));
+    session().click(7, 22);
+    ASSERT_TRUE(shows(sceneNamed("how-to-play")));
+}
+
+TEST_F(WindowTest, AltAloneMakesTheMenuBarActive) {
+    ASSERT_TRUE(shows(sceneNamed("first-frame")));
+    session().key("Alt_L");
+    EXPECT_TRUE(shows(cellsAfter([](AppHarness& h) { h.terminal.press(Key::F10); })));
+}
+
+TEST_F(WindowTest, ExitAnsweredNoLeavesTheFormAsItWas) {
+    ASSERT_TRUE(shows(sceneNamed("first-frame")));
+    session().click(75, 22);
+    ASSERT_TRUE(shows(sceneNamed("exit-question")));
+    session().key("n");
+    ASSERT_TRUE(shows(cellsAfter([](AppHarness& h) {
+        h.terminal.click(75, 22);
+        h.terminal.typeOnceShown('n', kExitQuestion);
+    })));
+    session().key("Return");
+    ASSERT_TRUE(shows(cellsAfter([](AppHarness& h) {
+        h.terminal.click(75, 22);
+        h.terminal.typeOnceShown('n', kExitQuestion);
+        h.terminal.pressOnceShown(Key::Enter, kReplyToNo);
+    })));
+    session().key("alt+F4");
+    EXPECT_EQ(session().waitExit(), 0);
+}
+
+TEST_F(WindowTest, ExitAnsweredYesEndsWithStatusZeroAndTheWindowGone) {
+    ASSERT_TRUE(shows(sceneNamed("first-frame")));
+    session().click(75, 22);
+    ASSERT_TRUE(shows(sceneNamed("exit-question")));
+    session().key("y");
+    // The last box, up after the farewell's tones and pauses.
+    ASSERT_TRUE(shows(firstCellsShowing(
+                          [](AppHarness& h) {
+                              h.terminal.click(75, 22);
+                              h.terminal.typeOnceShown('y', kExitQuestion);
+                          },
+                          kFinalBox),
+                      60s));
+    session().key("Return");
+    EXPECT_EQ(session().waitExit(), 0);
+    EXPECT_TRUE(session().windowGone());
+}
+
+// With a window manager: the frame's close button, and full screen.
+class ManagedWindowTest : public WindowTest {
+  protected:
+    XDisplay::Manager manager() const override { return XDisplay::Manager::Openbox; }
+};
+
+TEST_F(ManagedWindowTest, TheCloseButtonEndsWithStatusZero) {
+    ASSERT_TRUE(shows(sceneNamed("first-frame")));
+    // As the frame's close button does: the manager asks the window to close.
+    EXPECT_EQ(runToEnd({"wmctrl", "-c", "Quipola"}, {display().environment()}).status, 0);
+    EXPECT_EQ(session().waitExit(), 0);
+    EXPECT_TRUE(session().windowGone());
+}
+
+TEST_F(ManagedWindowTest, AltEnterGoesFullScreenAndBack) {
+    const CellGrid first = sceneNamed("first-frame");
+    ASSERT_TRUE(shows(first));
+    const auto windowed = session().lastPicture();
+    ASSERT_TRUE(windowed);
+    session().key("alt+Return");
+    ASSERT_TRUE(session().waitFor([](const Picture& p) {
+        return p.width == kDisplayWidth && p.height == kDisplayHeight;
+    })) << "never full screen";
+    EXPECT_TRUE(shows(first));
+    session().key("alt+Return");
+    ASSERT_TRUE(session().waitFor([&](const Picture& p) {
+        return p.width == windowed->width && p.height == windowed->height;
+    })) << "never back to the window";
+    EXPECT_TRUE(shows(first));
+}
+
+}  // namespace
+}  // namespace quipola::window_test
