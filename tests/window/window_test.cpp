@@ -75,7 +75,7 @@ class WindowTest : public ::testing::Test {
         ASSERT_TRUE(session_->windowFound()) << "the window never came up";
     }
 
-    virtual XDisplay::Manager manager() const { return XDisplay::Manager::None; }
+    virtual XDisplay::Manager manager() const { return XDisplay::Manager::Absent; }
 
     ::testing::AssertionResult shows(const CellGrid& cells,
                                      std::chrono::milliseconds timeout = kStepTimeout) {

@@ -16,9 +16,9 @@ inline constexpr int kDisplayHeight = 1080;
 
 class XDisplay {
   public:
-    enum class Manager { None, Openbox };
+    enum class Manager { Absent, Openbox };
 
-    explicit XDisplay(Manager manager = Manager::None);
+    explicit XDisplay(Manager manager = Manager::Absent);
 
     bool ready() const { return !name_.empty(); }
     const std::string& name() const { return name_; }  // ":N"
