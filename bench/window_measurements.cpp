@@ -37,8 +37,9 @@ struct XConnection {
     Display* display;
 };
 
-// The top-level window with this title, if one is mapped.
-std::optional<Window> windowNamed(Display* display, const char* title) {
+// The top-level window of this program, if one is there: its class hint's name is the program's
+// (the title is UTF-8, which XFetchName does not read).
+std::optional<Window> windowOf(Display* display, const char* program) {
     Window root = DefaultRootWindow(display);
     Window parent = 0;
     Window* children = nullptr;
@@ -46,10 +47,12 @@ std::optional<Window> windowNamed(Display* display, const char* title) {
     if (XQueryTree(display, root, &root, &parent, &children, &count) == 0) return std::nullopt;
     std::optional<Window> found;
     for (unsigned int i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
-            if (std::strcmp(name, title) == 0) found = children[i];
-            XFree(name);
+        XClassHint hint{};
+        if (XGetClassHint(display, children[i], &hint) != 0) {
+            if (hint.res_name != nullptr && std::strcmp(hint.res_name, program) == 0)
+                found = children[i];
+            if (hint.res_name != nullptr) XFree(hint.res_name);
+            if (hint.res_class != nullptr) XFree(hint.res_class);
         }
     }
     if (children != nullptr) XFree(children);
@@ -71,7 +74,7 @@ bool showsBoxGrey(Display* display, Window window) {
 
 // Milliseconds from exec to the grey probe pixel, or nothing within the time.
 std::optional<double> timeOneWindow(const XDisplay& x, const std::vector<std::string>& argv,
-                                    const char* title) {
+                                    const char* program) {
     XConnection connection(x.name());
     if (connection.display == nullptr) return std::nullopt;
     // Errors from windows that go while they are looked at are expected; they must not end us.
@@ -80,7 +83,7 @@ std::optional<double> timeOneWindow(const XDisplay& x, const std::vector<std::st
     ChildProcess program(argv, {x.environment(), "SDL_AUDIODRIVER=dummy"});
     std::optional<double> took;
     while (Clock::now() - start < kFrameTimeout) {
-        if (const auto window = windowNamed(connection.display, title);
+        if (const auto window = windowOf(connection.display, program);
             window && showsBoxGrey(connection.display, *window)) {
             took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             break;
@@ -100,9 +103,9 @@ WindowFirstFrames measureWindowFirstFrames(int runs) {
         return frames;
     }
     for (int run = 0; run < runs; ++run) {
-        if (const auto t = timeOneWindow(x, {QUIPOLA_PATH, "--window"}, "Quipola"))
+        if (const auto t = timeOneWindow(x, {QUIPOLA_PATH, "--window"}, "quipola"))
             frames.quipola.milliseconds.push_back(*t);
-        if (const auto t = timeOneWindow(x, {WINDOW_FLOOR_PATH}, "floor"))
+        if (const auto t = timeOneWindow(x, {WINDOW_FLOOR_PATH}, "quipola_window_floor"))
             frames.floor.milliseconds.push_back(*t);
     }
     frames.quipola.measured = frames.quipola.milliseconds.size() == static_cast<std::size_t>(runs);
@@ -124,7 +127,7 @@ WindowIdle measureWindowIdle(std::chrono::seconds length) {
     const auto start = Clock::now();
     bool shown = false;
     while (!shown && Clock::now() - start < kFrameTimeout) {
-        const auto window = windowNamed(connection.display, "Quipola");
+        const auto window = windowOf(connection.display, "quipola");
         shown = window && showsBoxGrey(connection.display, *window);
         if (!shown) std::this_thread::sleep_for(10ms);
     }

@@ -30,7 +30,8 @@ WindowSession::WindowSession(const XDisplay& display,
       program_({QUIPOLA_PATH, "--window"}, programEnvironment(display, extraEnvironment)) {
     const auto until = Clock::now() + kStepTimeout;
     while (program_.started() && Clock::now() < until) {
-        const Finished search = run({"xdotool", "search", "--onlyvisible", "--name", "^Quipola$"});
+        const Finished search =
+            run({"xdotool", "search", "--onlyvisible", "--classname", "^quipola$"});
         if (search.status == 0 && !search.output.empty()) {
             window_ = firstLine(search.output);
             break;
@@ -131,7 +132,7 @@ std::optional<int> WindowSession::waitExit(std::chrono::milliseconds timeout) {
 }
 
 bool WindowSession::windowGone() const {
-    return run({"xdotool", "search", "--onlyvisible", "--name", "^Quipola$"}).output.empty();
+    return run({"xdotool", "search", "--onlyvisible", "--classname", "^quipola$"}).output.empty();
 }
 
 }  // namespace quipola::window_test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,6 +57,31 @@ CellGrid firstCellsShowing(const std::function<void(AppHarness&)>& steps, std::s
         }
     }
     ADD_FAILURE() << "the fakes never showed " << text;
+    return {};
+}
+
+// The cells of a row between the frame lines either side of a text: a message box's line.
+struct CellSpan {
+    int row = 0;
+    int first = 0;
+    int last = 0;
+};
+
+CellSpan spanAround(const CellGrid& cells, std::string_view text) {
+    constexpr std::uint8_t kSide = 179;
+    for (int row = 0; row < kScreenRows; ++row) {
+        std::string line;
+        for (int column = 0; column < kScreenColumns; ++column)
+            line.push_back(static_cast<char>(cellAt(cells, column, row).code));
+        const std::size_t at = line.find(text);
+        if (at == std::string::npos) continue;
+        CellSpan span{row, static_cast<int>(at), static_cast<int>(at)};
+        while (span.first > 0 && cellAt(cells, span.first, row).code != kSide) --span.first;
+        while (span.last < kScreenColumns - 1 && cellAt(cells, span.last, row).code != kSide)
+            ++span.last;
+        return span;
+    }
+    ADD_FAILURE() << "no row shows " << text;
     return {};
 }
 
@@ -122,10 +148,12 @@ TEST_F(WindowTest, ExitAnsweredNoLeavesTheFormAsItWas) {
     ASSERT_TRUE(
         shows(firstCellsShowing([](AppHarness& h) { h.terminal.click(75, 22); }, kExitQuestion)));
     session().key("n");
-    ASSERT_TRUE(shows(cellsAfter([](AppHarness& h) {
-        h.terminal.click(75, 22);
-        h.terminal.typeOnceShown('n', kExitQuestion);
-    })));
+    ASSERT_TRUE(shows(firstCellsShowing(
+        [](AppHarness& h) {
+            h.terminal.click(75, 22);
+            h.terminal.typeOnceShown('n', kExitQuestion);
+        },
+        kReplyToNo)));
     session().key("Return");
     ASSERT_TRUE(shows(cellsAfter([](AppHarness& h) {
         h.terminal.click(75, 22);
@@ -142,20 +170,40 @@ TEST_F(WindowTest, ExitAnsweredYesEndsWithStatusZeroAndTheWindowGone) {
     ASSERT_TRUE(
         shows(firstCellsShowing([](AppHarness& h) { h.terminal.click(75, 22); }, kExitQuestion)));
     session().key("y");
-    // The last box, up after the farewell's tones and pauses.
-    ASSERT_TRUE(shows(firstCellsShowing(
-                          [](AppHarness& h) {
-                              h.terminal.click(75, 22);
-                              h.terminal.typeOnceShown('y', kExitQuestion);
-                          },
-                          kFinalBox),
-                      60s));
+    // The last box, up after the farewell's tones and pauses. The blessing around it is drawn
+    // from the time of day, which runs on in the fakes as the farewell goes and stands still in
+    // the program: only the box itself is compared.
+    const CellGrid lastBox = firstCellsShowing(
+        [](AppHarness& h) {
+            h.terminal.click(75, 22);
+            h.terminal.typeOnceShown('y', kExitQuestion);
+        },
+        kFinalBox);
+    const render::Image wanted = render::renderScreen(lastBox);
+    const CellSpan box = spanAround(lastBox, kFinalBox);
+    ASSERT_TRUE(session().waitFor(
+        [&](const Picture& p) {
+            const render::Fit fit = render::fitScreen(p.width, p.height);
+            for (int y = box.row * render::kCellHeight; y < (box.row + 1) * render::kCellHeight;
+                 ++y) {
+                for (int x = box.first * render::kCellWidth; x <= box.last * render::kCellWidth;
+                     ++x) {
+                    const std::uint32_t shown = p.pixels[static_cast<std::size_t>(
+                        (fit.y + y * fit.scale) * p.width + fit.x + x * fit.scale)];
+                    if (shown !=
+                        wanted.pixels[static_cast<std::size_t>(y * render::kImageWidth + x)])
+                        return false;
+                }
+            }
+            return true;
+        },
+        60s))
+        << "the last box never showed";
     session().key("Return");
     EXPECT_EQ(session().waitExit(), 0);
     EXPECT_TRUE(session().windowGone());
 }
 
-// With a window manager: the frame's close button, and full screen.
 class ManagedWindowTest : public WindowTest {
   protected:
     XDisplay::Manager manager() const override { return XDisplay::Manager::Openbox; }
@@ -169,21 +217,40 @@ TEST_F(ManagedWindowTest, TheCloseButtonEndsWithStatusZero) {
     EXPECT_TRUE(session().windowGone());
 }
 
+// Whether a picture shows these cells but for one, scaled as the window scales them.
+bool showsAllBut(const Picture& p, const CellGrid& cells, int column, int row) {
+    const render::Image wanted = render::renderScreenScaled(cells, p.width, p.height);
+    const render::Fit fit = render::fitScreen(p.width, p.height);
+    const int left = fit.x + column * render::kCellWidth * fit.scale;
+    const int top = fit.y + row * render::kCellHeight * fit.scale;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const bool skipped = x >= left && x < left + render::kCellWidth * fit.scale &&
+                                 y >= top && y < top + render::kCellHeight * fit.scale;
+            const auto at = static_cast<std::size_t>(y * p.width + x);
+            if (!skipped && wanted.pixels[at] != p.pixels[at]) return false;
+        }
+    }
+    return true;
+}
+
 TEST_F(ManagedWindowTest, AltEnterGoesFullScreenAndBack) {
     const CellGrid first = sceneNamed("first-frame");
     ASSERT_TRUE(shows(first));
     const auto windowed = session().lastPicture();
     ASSERT_TRUE(windowed);
-    session().key("alt+Return");
-    ASSERT_TRUE(session().waitFor([](const Picture& p) {
-        return p.width == kDisplayWidth && p.height == kDisplayHeight;
-    })) << "never full screen";
-    EXPECT_TRUE(shows(first));
+    // Full screen brings the window under the X pointer, which waits in the screen's corner: the
+    // program's pointer may then stand in the bottom-right cell, which is left out.
     session().key("alt+Return");
     ASSERT_TRUE(session().waitFor([&](const Picture& p) {
-        return p.width == windowed->width && p.height == windowed->height;
-    })) << "never back to the window";
-    EXPECT_TRUE(shows(first));
+        return p.width == kDisplayWidth && p.height == kDisplayHeight &&
+               showsAllBut(p, first, 79, 24);
+    })) << "never full screen with the first frame";
+    session().key("alt+Return");
+    ASSERT_TRUE(session().waitFor([&](const Picture& p) {
+        return p.width == windowed->width && p.height == windowed->height &&
+               showsAllBut(p, first, 79, 24);
+    })) << "never back to the window with the first frame";
 }
 
 }  // namespace
