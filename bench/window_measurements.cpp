@@ -74,16 +74,16 @@ bool showsBoxGrey(Display* display, Window window) {
 
 // Milliseconds from exec to the grey probe pixel, or nothing within the time.
 std::optional<double> timeOneWindow(const XDisplay& x, const std::vector<std::string>& argv,
-                                    const char* program) {
+                                    const char* programName) {
     XConnection connection(x.name());
     if (connection.display == nullptr) return std::nullopt;
     // Errors from windows that go while they are looked at are expected; they must not end us.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const auto start = Clock::now();
-    ChildProcess program(argv, {x.environment(), "SDL_AUDIODRIVER=dummy"});
+    ChildProcess started(argv, {x.environment(), "SDL_AUDIODRIVER=dummy"});
     std::optional<double> took;
     while (Clock::now() - start < kFrameTimeout) {
-        if (const auto window = windowOf(connection.display, program);
+        if (const auto window = windowOf(connection.display, programName);
             window && showsBoxGrey(connection.display, *window)) {
             took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             break;
