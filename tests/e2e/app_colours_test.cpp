@@ -24,23 +24,10 @@ namespace {
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
 
-// Debian's faketime; the dynamic linker fills in $LIB with the library folder of this machine.
-constexpr char kFaketimeLibrary[] = "/usr/$LIB/faketime/libfaketime.so.1";
-
 // The jokes are drawn from the time of day: with the wall clock standing still at the same
-// moment, both runs tell the same ones. The monotonic clock, which times the program's pauses,
-// runs on.
+// moment, both runs tell the same ones.
 SessionOptions frozenSession(const std::string& term) {
-    SessionOptions options = quipolaSession(term);
-    options.set("LD_PRELOAD", kFaketimeLibrary);
-    options.set("FAKETIME", "2026-12-12 12:34:56.78");
-    options.set("FAKETIME_DONT_FAKE_MONOTONIC", "1");
-    options.set("TZ", "UTC");
-    // libfaketime comes ahead of a sanitizer build's runtime; let the runtime accept that.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    options.set("ASAN_OPTIONS",
-                std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0");
-    return options;
+    return withHeldClock(quipolaSession(term), "2026-12-12 12:34:56.78");
 }
 
 enum class Depth { Eight, Sixteen, TwoHundredFiftySix, Direct };

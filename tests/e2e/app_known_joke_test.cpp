@@ -18,9 +18,6 @@ namespace {
 
 using jokes::Topic;
 
-// Debian's faketime; the dynamic linker fills in $LIB with the library folder of this machine.
-constexpr char kFaketimeLibrary[] = "/usr/$LIB/faketime/libfaketime.so.1";
-
 struct TimeOfDay {
     int hour;
     int minute;
@@ -69,16 +66,7 @@ int numberDrawnAt(const TimeOfDay& time) {
 // keeps a semaphore named after its process id and leaves it behind when it is killed, as a
 // failing test does: a later run that draws the same id then refuses to start.
 SessionOptions frozenAt(const TimeOfDay& time) {
-    SessionOptions options = quipolaSession();
-    options.set("LD_PRELOAD", kFaketimeLibrary);
-    options.set("FAKETIME", time.stamp());
-    options.set("FAKETIME_DONT_FAKE_MONOTONIC", "1");
-    options.set("TZ", "UTC");
-    // libfaketime comes ahead of a sanitizer build's runtime; let the runtime accept that.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    options.set("ASAN_OPTIONS",
-                std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0");
-    return options;
+    return withHeldClock(quipolaSession(), time.stamp());
 }
 
 // Neighbouring hundredths draw different jokes, so the first two cases tell whether the program

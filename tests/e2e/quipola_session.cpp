@@ -1,5 +1,7 @@
 #include "quipola_session.h"
 
+#include <cstdlib>
+
 namespace quipola::e2e {
 
 SessionOptions quipolaSession(const std::string& term, const std::string& lang, int columns,
@@ -9,6 +11,19 @@ SessionOptions quipolaSession(const std::string& term, const std::string& lang, 
     options.columns = columns;
     options.rows = rows;
     options.set("TERM", term).set("LANG", lang).set("SDL_AUDIODRIVER", "dummy");
+    return options;
+}
+
+SessionOptions withHeldClock(SessionOptions options, const std::string& stamp) {
+    // Debian's faketime; the dynamic linker fills in $LIB with the library folder of this machine.
+    options.set("LD_PRELOAD", "/usr/$LIB/faketime/libfaketime.so.1");
+    options.set("FAKETIME", stamp);
+    options.set("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+    options.set("TZ", "UTC");
+    // libfaketime comes ahead of a sanitizer build's runtime; let the runtime accept that.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    options.set("ASAN_OPTIONS",
+                std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0");
     return options;
 }
 

@@ -15,6 +15,11 @@ namespace quipola::e2e {
 SessionOptions quipolaSession(const std::string& term = "xterm-256color",
                               const std::string& lang = "C.UTF-8", int columns = 80, int rows = 25);
 
+// The same options with the program's wall clock held still at `stamp` (as libfaketime reads it,
+// "2026-12-12 12:34:56.78"; in UTC), so that its draws from the time of day are known. The
+// monotonic clock, which times its pauses, runs on.
+SessionOptions withHeldClock(SessionOptions options, const std::string& stamp);
+
 // A cell of the 80 x 25 form, before centring.
 struct Place {
     int column = 0;

@@ -1,5 +1,7 @@
 #include "fakes/scripted_terminal.h"
 
+#include "support/text.h"
+
 namespace quipola::testing {
 
 void ScriptedTerminal::show(const CellGrid& cells) {
@@ -9,20 +11,6 @@ void ScriptedTerminal::show(const CellGrid& cells) {
     ++frames_;
 }
 
-namespace {
-
-bool screenShows(const CellGrid& cells, std::string_view text) {
-    for (int row = 0; row < kScreenRows; ++row) {
-        std::string line;
-        for (int column = 0; column < kScreenColumns; ++column)
-            line.push_back(static_cast<char>(cellAt(cells, column, row).code));
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 std::optional<InputEvent> ScriptedTerminal::nextEvent(
     std::optional<std::chrono::nanoseconds> timeout) {
     const auto now = clock_.now();
@@ -30,7 +18,7 @@ std::optional<InputEvent> ScriptedTerminal::nextEvent(
     // wait. And the screen cannot change while the program waits here.
     const bool waitsToBeSeen = !script_.empty() && script_.front().onceShown &&
                                (timeout == std::chrono::nanoseconds::zero() ||
-                                !screenShows(shown_, *script_.front().onceShown));
+                                !test::showsText(shown_, *script_.front().onceShown));
     if (waitsToBeSeen) {
         if (timeout) {
             clock_.sleepFor(*timeout);

@@ -3,6 +3,7 @@
 // Text read back from a screen of cells, for comparing with what a test expects.
 
 #include <string>
+#include <string_view>
 
 #include "platform/cell.h"
 
@@ -20,6 +21,13 @@ inline std::string rowText(const CellGrid& cells, int row, int from, int to) {
     for (int column = from; column < to; ++column)
         text.push_back(static_cast<char>(cellAt(cells, column, row).code));
     return text;
+}
+
+// Whether any row of the cells shows the text.
+inline bool showsText(const CellGrid& cells, std::string_view text) {
+    for (int row = 0; row < kScreenRows; ++row)
+        if (rowText(cells, row, 0, kScreenColumns).find(text) != std::string::npos) return true;
+    return false;
 }
 
 }  // namespace quipola::test

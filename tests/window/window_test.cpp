@@ -14,6 +14,7 @@
 #include "fakes/app_harness.h"
 #include "render/screen_image.h"
 #include "screenshots/scenes.h"
+#include "support/text.h"
 #include "window_session.h"
 #include "x_display.h"
 
@@ -48,14 +49,8 @@ CellGrid firstCellsShowing(const std::function<void(AppHarness&)>& steps, std::s
     AppHarness h(screenshots::kSceneTime);
     steps(h);
     h.runScript();
-    for (const auto& frame : h.terminal.history()) {
-        for (int row = 0; row < kScreenRows; ++row) {
-            std::string line;
-            for (int column = 0; column < kScreenColumns; ++column)
-                line.push_back(static_cast<char>(cellAt(frame.cells, column, row).code));
-            if (line.find(text) != std::string::npos) return frame.cells;
-        }
-    }
+    for (const auto& frame : h.terminal.history())
+        if (test::showsText(frame.cells, text)) return frame.cells;
     ADD_FAILURE() << "the fakes never showed " << text;
     return {};
 }
@@ -70,10 +65,7 @@ struct CellSpan {
 CellSpan spanAround(const CellGrid& cells, std::string_view text) {
     constexpr std::uint8_t kSide = 179;
     for (int row = 0; row < kScreenRows; ++row) {
-        std::string line;
-        for (int column = 0; column < kScreenColumns; ++column)
-            line.push_back(static_cast<char>(cellAt(cells, column, row).code));
-        const std::size_t at = line.find(text);
+        const std::size_t at = test::rowText(cells, row, 0, kScreenColumns).find(text);
         if (at == std::string::npos) continue;
         CellSpan span{row, static_cast<int>(at), static_cast<int>(at)};
         while (span.first > 0 && cellAt(cells, span.first, row).code != kSide) --span.first;

@@ -10,6 +10,7 @@
 #include "display/run_end.h"
 #include "png_writer.h"
 #include "render/screen_image.h"
+#include "support/text.h"
 
 namespace quipola::screenshots {
 
@@ -31,22 +32,12 @@ constexpr std::string_view kPointToExit = "Press EXIT for ordering information."
 constexpr std::string_view kExitQuestionTitle = "ORDERING INFORMATION:";
 constexpr auto kPauseBeforeGoodbye = 3s;
 
-bool shows(const CellGrid& cells, std::string_view text) {
-    for (int row = 0; row < kScreenRows; ++row) {
-        std::string line;
-        for (int column = 0; column < kScreenColumns; ++column)
-            line.push_back(static_cast<char>(cellAt(cells, column, row).code));
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
 // The first frame the run showed with every one of `texts` on it. A scene that finds none has
 // lost what it was meant to show, and says so rather than drawing the wrong picture.
 CellGrid firstFrameShowing(const AppHarness& h, std::initializer_list<std::string_view> texts) {
     for (const auto& frame : h.terminal.history()) {
         if (std::all_of(texts.begin(), texts.end(),
-                        [&](std::string_view text) { return shows(frame.cells, text); }))
+                        [&](std::string_view text) { return test::showsText(frame.cells, text); }))
             return frame.cells;
     }
     throw std::runtime_error("no frame showed \"" + std::string(*texts.begin()) + "\"");
